@@ -1,0 +1,55 @@
+# Every layer of src/ is a library target that sees only its own folder and the layers below it.
+# Each target gets an include root of its own in the build tree, holding links to exactly those
+# folders, so an include that points upward does not compile.
+
+set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+# ravolt_include_root(<name> <folder>...) makes build/include/<name>/ with a link for each folder of src/.
+function(ravolt_include_root name)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
+# ravolt_layer(<target> FOLDER <folder> [BELOW <folder>...] [DEPS <target>...])
+# Builds the .cpp files under src/<folder> into a static library.
+function(ravolt_layer target)
+  cmake_parse_arguments(L "" "FOLDER" "BELOW;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${L_FOLDER}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  ravolt_include_root(${target} ${L_FOLDER} ${L_BELOW})
+  target_include_directories(${target} ${scope} ${CMAKE_BINARY_DIR}/include/${target})
+  if(sources)
+    target_compile_options(${target} PRIVATE ${RAVOLT_WARNINGS})
+  endif()
+  if(L_DEPS)
+    target_link_libraries(${target} ${scope} ${L_DEPS})
+  endif()
+  set_property(GLOBAL PROPERTY RAVOLT_BELOW_${target} ${L_FOLDER} ${L_BELOW})
+endfunction()
+
+# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>...) builds one GoogleTest program of the
+# *_test.cpp files in a folder of tests/ and registers each test with CTest.
+function(ravolt_tests name)
+  cmake_parse_arguments(T "" "FOLDER" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${RAVOLT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()

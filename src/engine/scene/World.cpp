@@ -1,0 +1,244 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/host/Log.h"
+#include "engine/host/Time.h"
+
+namespace engine {
+
+World& World::Current() {
+    static World world;
+    return world;
+}
+
+World::~World() {
+    roots_.clear();
+    routines_.clear();
+}
+
+// ---- Scenes -----------------------------------------------------------------------------------
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
+void World::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("unknown scene \"{}\"", name);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void World::LoadPendingScene() {
+    const std::string name = std::exchange(pendingScene_, {});
+    // The old scene dies before the new one wakes.
+    for (size_t i = roots_.size(); i-- > 0;) {
+        if (i < roots_.size() && !roots_[i]->kept_) DestroyImmediately(*roots_[i]);
+    }
+    ++sceneGeneration_;
+    sceneName_ = name;
+    TimeState::Current().sceneStart = TimeState::Current().gameTime;
+    auto it = scenes_.find(name);
+    try {
+        it->second();
+    } catch (const std::exception& e) {
+        Log::Error("building scene {}: {}", name, e.what());
+    }
+    for (auto& hook : sceneLoadedHooks_) hook(name);
+}
+
+// ---- Registry ---------------------------------------------------------------------------------
+
+void World::AddRoot(std::unique_ptr<Object> object) { roots_.push_back(std::move(object)); }
+
+std::unique_ptr<Object> World::TakeRoot(Object& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+void World::Register(Component& c) { components_.push_back(&c); }
+
+void World::Unregister(Component& c) {
+    // Most removals are recent; look from the back.
+    for (size_t i = components_.size(); i-- > 0;) {
+        if (components_[i] == &c) {
+            components_[i] = nullptr;
+            ++removedComponents_;
+            return;
+        }
+    }
+}
+
+// ---- Dispatch ---------------------------------------------------------------------------------
+
+void World::Guard(const char* what, Component& c, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("{} of {} on \"{}\": {}", what, typeid(c).name(), c.owner_ ? c.owner_->Name() : "?", e.what());
+    } catch (...) {
+        Log::Error("{} on \"{}\": unknown exception", what, c.owner_ ? c.owner_->Name() : "?");
+    }
+}
+
+void World::RunPendingStarts() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->hooked_ || c->started_ || c->dying_) continue;
+        c->started_ = true;
+        Guard("OnStart", *c, [c] { c->OnStart(); });
+        DrainCalls();
+    }
+}
+
+void World::Dispatch(const char* what, void (Component::*hook)()) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
+        Guard(what, *c, [c, hook] { (c->*hook)(); });
+        DrainCalls();
+    }
+}
+
+void World::DispatchGui(ImmediateGui& gui) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
+        Guard("OnGui", *c, [c, &gui] { c->OnGui(gui); });
+        DrainCalls();
+    }
+}
+
+void World::DispatchPause(bool paused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->hooked_ || c->dying_) continue;
+        Guard("OnPause", *c, [c, paused] { c->OnPause(paused); });
+        DrainCalls();
+    }
+}
+
+void World::QueueCall(Ref<Behaviour> target, std::string method) {
+    calls_.push_back({std::move(target), std::move(method)});
+}
+
+void World::DrainCalls() {
+    if (drainingCalls_) return;
+    drainingCalls_ = true;
+    // A call may ask for more calls; they run in this drain, up to a bound against endless ping-pong.
+    for (int round = 0; !calls_.empty() && round < 1000; ++round) {
+        std::vector<PendingCall> batch;
+        batch.swap(calls_);
+        for (auto& call : batch) {
+            Behaviour* target = call.target.Get();
+            if (!target || target->dying_) continue;
+            Guard(call.method.c_str(), *target, [&] { target->Calls().Invoke(*target, call.method); });
+        }
+    }
+    drainingCalls_ = false;
+}
+
+// ---- Destruction ------------------------------------------------------------------------------
+
+void World::QueueDestroy(Object& o) { destroyObjects_.emplace_back(o); }
+void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(c); }
+
+void World::RunDestroyHooks(Object& o) {
+    for (auto& child : o.children_) RunDestroyHooks(*child);
+    for (auto& c : o.components_) {
+        if (c->hooked_) {
+            c->hooked_ = false;
+            Guard("OnDisable", *c, [&c] { c->OnDisable(); });
+        }
+    }
+    for (auto& c : o.components_) {
+        c->dying_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllRoutines();
+        if (c->created_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
+    }
+}
+
+void World::DestroyImmediately(Object& o) {
+    Ref<Object> alive(o);
+    o.dying_ = true;
+    RunDestroyHooks(o);
+    if (!alive) return;  // a hook destroyed it already
+    if (Object* parent = o.parent_) {
+        auto& siblings = parent->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &o; });
+        if (it != siblings.end()) {
+            auto owned = std::move(*it);
+            siblings.erase(it);
+        }
+    } else {
+        auto owned = TakeRoot(o);
+    }
+}
+
+void World::DestroyImmediately(Component& c) {
+    c.dying_ = true;
+    if (c.hooked_) {
+        c.hooked_ = false;
+        Guard("OnDisable", c, [&c] { c.OnDisable(); });
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
+    if (c.created_) Guard("OnDestroy", c, [&c] { c.OnDestroy(); });
+    Object& owner = *c.owner_;
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                           [&](auto& p) { return p.get() == &c; });
+    if (it != owner.components_.end()) {
+        auto owned = std::move(*it);
+        owner.components_.erase(it);
+    }
+}
+
+void World::EndFrame() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto objects = std::move(destroyObjects_);
+        auto components = std::move(destroyComponents_);
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        for (auto& c : components) {
+            if (Component* p = c.Get()) DestroyImmediately(*p);
+        }
+        for (auto& o : objects) {
+            if (Object* p = o.Get()) DestroyImmediately(*p);
+        }
+    }
+    if (!pendingScene_.empty()) LoadPendingScene();
+    if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) {
+        std::erase(components_, nullptr);
+        removedComponents_ = 0;
+    }
+}
+
+void World::Clear() {
+    for (size_t i = roots_.size(); i-- > 0;) {
+        if (i < roots_.size()) DestroyImmediately(*roots_[i]);
+    }
+    roots_.clear();
+    routines_.clear();
+    calls_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    std::erase(components_, nullptr);
+    removedComponents_ = 0;
+    pendingScene_.clear();
+    sceneName_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// The world: every live object and component, the scenes by name, deferred destruction, deferred
+// calls by name and the scene change at the end of the frame.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Builds a scene: creates its objects and sets their fields.
+using SceneBuilder = std::function<void()>;
+
+class World {
+public:
+    static World& Current();
+    World() = default;
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Registers a scene by name; the table of scenes lives with the game.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;
+    /// Asks for a scene change at the end of this frame; later asks in the same frame win.
+    void LoadScene(std::string_view name);
+    /// Name of the loaded scene ("" before the first).
+    const std::string& SceneName() const { return sceneName_; }
+    /// The scene asked for and not yet loaded, or "".
+    const std::string& PendingScene() const { return pendingScene_; }
+    /// Counts scene loads; a scene singleton compares it to know its scene is gone.
+    int SceneGeneration() const { return sceneGeneration_; }
+    /// Runs a hook once right after each scene has been built.
+    void OnSceneLoaded(std::function<void(const std::string&)> hook) { sceneLoadedHooks_.push_back(std::move(hook)); }
+
+    std::span<const std::unique_ptr<Object>> Roots() const { return roots_; }
+
+    // The frame calls these.
+    /// Runs OnStart for every active, enabled component that has not started.
+    void RunPendingStarts();
+    /// Calls `hook` on every active, enabled component in creation order.
+    void Dispatch(const char* what, void (Component::*hook)());
+    void DispatchGui(ImmediateGui& gui);
+    void DispatchPause(bool paused);
+    /// Runs the calls by name asked for so far.
+    void DrainCalls();
+    /// Destroys what was asked to be destroyed, then changes scene when asked. End of the frame.
+    void EndFrame();
+    /// Destroys everything, surviving objects too.
+    void Clear();
+
+    // Routines, in the order they were started.
+    void AddRoutine(std::shared_ptr<RoutineTask> task) { routines_.push_back(std::move(task)); }
+    /// Resumes every routine whose wait has ended; once a frame, after the frame step.
+    void RunRoutines();
+    /// Stops the routines of `owner`: all of them, or those of one name.
+    void StopRoutines(const Behaviour* owner, std::string_view name = {});
+
+    // Used by Object and Component.
+    void AddRoot(std::unique_ptr<Object> object);
+    std::unique_ptr<Object> TakeRoot(Object& object);
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void QueueDestroy(Object& o);
+    void QueueDestroy(Component& c);
+    void QueueCall(Ref<Behaviour> target, std::string method);
+    /// Runs the life-cycle hooks of destruction and deletes the object now.
+    void DestroyImmediately(Object& o);
+    void DestroyImmediately(Component& c);
+    /// A call into a component's hook, guarded so an exception ends that call alone.
+    void Guard(const char* what, Component& c, const std::function<void()>& f);
+
+private:
+    void LoadPendingScene();
+    void RunDestroyHooks(Object& o);
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> components_;  ///< Creation order; nullptr where one was removed.
+    size_t removedComponents_ = 0;
+    std::vector<Ref<Object>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    struct PendingCall {
+        Ref<Behaviour> target;
+        std::string method;
+    };
+    std::vector<PendingCall> calls_;
+    bool drainingCalls_ = false;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    int sceneGeneration_ = 0;
+    std::vector<std::function<void(const std::string&)>> sceneLoadedHooks_;
+    std::vector<std::shared_ptr<RoutineTask>> routines_;
+    bool runningRoutines_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+/// Writes each hook it gets into `events`.
+class Recorder : public Behaviour {
+public:
+    std::string tag;
+    int frames = 0;
+    void OnCreate() override { events.push_back(tag + ".create"); }
+    void OnStart() override { events.push_back(tag + ".start"); }
+    void OnEnable() override { events.push_back(tag + ".enable"); }
+    void OnDisable() override { events.push_back(tag + ".disable"); }
+    void OnDestroy() override { events.push_back(tag + ".destroy"); }
+    void OnFrame() override { ++frames; }
+};
+
+Recorder& AddRecorder(Object& o, std::string tag) {
+    auto& r = o.AddComponent<Recorder>();
+    r.tag = std::move(tag);  // after OnCreate, before OnStart: the window a creator has
+    return r;
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { events.clear(); }
+    Engine engine{std::make_unique<ManualClock>()};
+    void Frame() {
+        static_cast<ManualClock&>(const_cast<Clock&>(engine.GetClock())).Advance(1.0 / 60);
+        engine.RunFrame();
+    }
+};
+
+TEST_F(LifecycleTest, CreationHooksRunBeforeAnyStartAndStartIsDeferred) {
+    World::Current().RegisterScene("Two", [] {
+        auto& a = Object::Create("A");
+        auto& b = Object::Create("B");
+        AddRecorder(a, "a");
+        AddRecorder(b, "b");
+    });
+    World::Current().LoadScene("Two");
+    Frame();  // the load happens at the end of this frame
+    EXPECT_EQ(events, (std::vector<std::string>{".create", ".enable", ".create", ".enable"}));
+    events.clear();
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.start", "b.start"}));
+}
+
+TEST_F(LifecycleTest, DisableEnableAndDestroyHooks) {
+    auto& o = Object::Create("O");
+    auto& child = Object::Create("Child", &o);
+    auto& r = AddRecorder(child, "c");
+    Frame();
+    EXPECT_EQ(r.frames, 1);
+    events.clear();
+    o.SetActive(false);
+    Frame();
+    EXPECT_EQ(r.frames, 1) << "an inactive object takes no steps";
+    o.SetActive(true);
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    Object::Destroy(o);
+    EXPECT_TRUE(Ref<Object>(child)) << "destruction is deferred to the end of the frame";
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"c.disable", "c.enable", "c.disable", "c.enable", "c.disable",
+                                                "c.destroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedAtFirstActivation) {
+    auto& o = Object::Create("O");
+    o.SetActive(false);
+    AddRecorder(o, "x");
+    EXPECT_TRUE(events.empty());
+    o.SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"x.create", "x.enable"}));
+}
+
+TEST_F(LifecycleTest, HandlesToDestroyedThingsTestAsAbsent) {
+    auto& o = Object::Create("O");
+    auto& r = o.AddComponent<Recorder>();
+    Ref<Object> object(o);
+    Ref<Recorder> component(r);
+    Object::Destroy(r);
+    Frame();
+    EXPECT_TRUE(object);
+    EXPECT_FALSE(component) << "removing a component leaves its object";
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    Object::DestroyNow(o);
+    EXPECT_FALSE(object);
+    EXPECT_THROW(object->Name(), MissingReference);
+}
+
+TEST_F(LifecycleTest, SceneLoadsCoalesceAndKeptObjectsSurvive) {
+    int built[2] = {0, 0};
+    World::Current().RegisterScene("First", [&] {
+        ++built[0];
+        Object::Create("Scenery");
+        Object::Create("Keeper").KeepAcrossScenes();
+    });
+    World::Current().RegisterScene("Second", [&] {
+        ++built[1];
+        EXPECT_EQ(Object::Find("Scenery"), nullptr) << "the old scene dies before the new one wakes";
+    });
+    World::Current().LoadScene("First");
+    Frame();
+    World::Current().LoadScene("Second");
+    World::Current().LoadScene("First");
+    World::Current().LoadScene("Second");
+    Frame();
+    EXPECT_EQ(built[0], 1);
+    EXPECT_EQ(built[1], 1);
+    EXPECT_EQ(World::Current().SceneName(), "Second");
+    EXPECT_NE(Object::Find("Keeper"), nullptr);
+}
+
+TEST_F(LifecycleTest, CloneIsDeepAndInnerHandlesPointIntoTheCopy) {
+    struct Holder : Behaviour {
+        Ref<engine::Object> inner;
+        Ref<engine::Object> outer;
+    };
+    auto& outside = Object::Create("Outside");
+    auto& original = Object::Create("Piece");
+    auto& wheel = Object::Create("Wheel", &original);
+    wheel.SetLocalPosition({1, 2, 3});
+    auto& holder = original.AddComponent<Holder>();
+    holder.inner = wheel;
+    holder.outer = outside;
+
+    auto& copy = Object::Clone(original);
+    EXPECT_EQ(copy.Name(), "Piece(Clone)");
+    Object* copiedWheel = copy.FindChild("Wheel");
+    ASSERT_NE(copiedWheel, nullptr);
+    EXPECT_NE(copiedWheel, &wheel);
+    EXPECT_EQ(copiedWheel->LocalPosition(), Vec3(1, 2, 3));
+    auto* copiedHolder = copy.GetComponent<Holder>();
+    ASSERT_NE(copiedHolder, nullptr);
+    EXPECT_EQ(copiedHolder->inner.Get(), copiedWheel);
+    EXPECT_EQ(copiedHolder->outer.Get(), &outside);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
+    auto& a = Object::Create("A");
+    a.SetPosition({10, 0, 0});
+    a.SetEulerAngles({0, 90, 0});
+    auto& b = Object::Create("B");
+    b.SetPosition({10, 0, 5});
+    b.SetParent(&a);
+    EXPECT_NEAR(glm::distance(b.Position(), Vec3(10, 0, 5)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(b.LocalPosition(), Vec3(-5, 0, 0)), 0, 1e-4);
+    EXPECT_EQ(Object::Find("/A/B"), &b);
+}
+
+}  // namespace
