@@ -77,6 +77,7 @@ void Engine::StepPhysics() {
     }
     if (t.accumulator < 0) t.accumulator = 0;
     t.interpolation = static_cast<float>(std::clamp(t.accumulator / step, 0.0, 1.0));
+    for (System* s : systems_) s->AfterPhysics();
 }
 
 void Engine::SetPaused(bool paused) { World::Current().DispatchPause(paused); }

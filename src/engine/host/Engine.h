@@ -20,6 +20,8 @@ public:
     virtual void BeginFrame() {}
     /// After the behaviours' physics step: advance the simulation by `dt` game seconds.
     virtual void PhysicsStep(float /*dt*/) {}
+    /// After the last physics step of the frame (also when none was due): publish drawn poses.
+    virtual void AfterPhysics() {}
     /// After the late step: run the immediate-mode GUI passes.
     virtual void Gui() {}
     /// Draw the frame.

@@ -19,6 +19,8 @@ namespace engine {
 class Object;
 class ImmediateGui;
 class World;
+class Collider;
+struct Collision;
 
 class Component : public Tracked {
 public:
@@ -49,6 +51,11 @@ public:
     virtual void OnLateFrame() {}
     /// Immediate-mode GUI: runs once per GUI pass (layout, paint, and one per input event).
     virtual void OnGui(ImmediateGui&) {}
+    /// Physics contacts, reported after the step in which they began or ended.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
     virtual void OnLowMemory() {}

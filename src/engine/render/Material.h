@@ -1,0 +1,42 @@
+#pragma once
+// How a surface is drawn. Renderers that share a material are drawn together.
+
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Shading {
+    Lit,     ///< Sun, sky-and-ground ambient, a specular highlight, distance haze.
+    Unlit,   ///< Colour times texture times vertex colour.
+    Sprite,  ///< As Unlit, for GUI quads; alpha blended, no depth.
+    Text,    ///< Glyph coverage in the texture's alpha, tinted by colour times vertex colour.
+    Sky,     ///< A gradient from the lighting's horizon to zenith colours; drawn behind everything.
+};
+
+enum class Blend { Opaque, Alpha, Additive };
+
+struct Material {
+    Shading shading = Shading::Lit;
+    Color color{1, 1, 1, 1};
+    TexturePtr texture;          ///< None samples white.
+    Vec2 tiling{1, 1};           ///< UV scale.
+    float gloss = 0.2f;          ///< Specular strength, 0 to 1.
+    float shininess = 32;        ///< Specular exponent.
+    Color emission{0, 0, 0, 0};  ///< Added after lighting.
+    Blend blend = Blend::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    bool doubleSided = false;
+    bool fog = true;
+    int queue = 0;  ///< Draw order among transparent materials and overlays; lower first.
+
+    static std::shared_ptr<Material> MakeLit(Color color, float gloss = 0.2f);
+    static std::shared_ptr<Material> MakeUnlit(Color color, TexturePtr texture = nullptr);
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Draws every camera's view with OpenGL ES 3.0, into a window or an off-screen target, and reads
+// frames back for screenshots.
+
+#include <memory>
+#include <string>
+
+#include "engine/host/Engine.h"
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int64_t triangles = 0;
+};
+
+class GraphicsContext;
+
+class RenderSystem final : public System {
+public:
+    /// Draws into the context's surface (a window, or an off-screen buffer when headless).
+    explicit RenderSystem(GraphicsContext& context);
+    ~RenderSystem() override;
+
+    /// When false, Draw does nothing (headless play that needs no pictures).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
+    void Draw() override;
+    /// Draws the current frame now, whatever SetDrawing says, and returns it.
+    Image Capture();
+    const RenderStats& LastFrameStats() const { return stats_; }
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    GraphicsContext& context_;
+    RenderStats stats_;
+    bool drawing_ = true;
+};
+
+/// A place to draw: an SDL window with a GL ES 3.0 context, or an EGL off-screen surface.
+class GraphicsContext {
+public:
+    virtual ~GraphicsContext() = default;
+    /// Drawable size in pixels.
+    virtual glm::ivec2 Size() const = 0;
+    virtual void MakeCurrent() = 0;
+    /// Shows the drawn frame (windows); nothing off-screen.
+    virtual void Present() = 0;
+    /// Whether multisampling may be used (not on a software renderer).
+    virtual bool HardwareAccelerated() const = 0;
+    /// The GL renderer's name, for the log and the benchmark.
+    virtual std::string RendererName() const = 0;
+
+    /// An off-screen context with no display (EGL surfaceless or pbuffer on Mesa); nullptr with a
+    /// log line when none can be made.
+    static std::unique_ptr<GraphicsContext> CreateHeadless(int width, int height);
+};
+
+}  // namespace engine
