@@ -6,6 +6,7 @@
 // lifts the right side. Angles read back in [0, 360).
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {

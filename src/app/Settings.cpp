@@ -1,0 +1,83 @@
+#include "app/Settings.h"
+
+#include <charconv>
+
+#include "engine/host/Device.h"
+
+namespace app {
+namespace {
+
+bool ParseInt(std::string_view text, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !ParseInt(std::string_view(text).substr(0, x), a) ||
+        !ParseInt(std::string_view(text).substr(x + 1), b)) {
+        return false;
+    }
+    if (a < 320 || b < 240 || a > 7680 || b > 4320) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool IsPlatformName(const std::string& name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name) {
+        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DeclareSettings(engine::CommandLine& cl, RawSettings& raw) {
+    cl.AddOption("--data-dir", "DIR", "The data folder (default: the user's data folder)", raw.dataDir,
+                 "RAVOLT_DATA_DIR");
+    cl.AddOption("--server", "URL", "Scheme and host of the web server (default: none, every request fails)",
+                 raw.server, "RAVOLT_SERVER");
+    cl.AddOption("--scene", "NAME", "Load the player's state and open this scene (default: the splash)", raw.scene,
+                 "RAVOLT_SCENE");
+    cl.AddOption("--platform", "NAME", "The platform reported to the game: linux, android, ... (default: linux)",
+                 raw.platform, "RAVOLT_PLATFORM");
+    cl.AddOption("--size", "WxH", "Window size in pixels (default: 1280x720)", raw.size, "RAVOLT_SIZE");
+    cl.AddSwitch("--fullscreen", "Fill the screen", raw.fullscreen, "RAVOLT_FULLSCREEN");
+    cl.AddOption("--seed", "N", "Seed of the random generator, 0 to 4294967295 (default: random)", raw.seed,
+                 "RAVOLT_SEED");
+}
+
+std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& s) {
+    s.dataDir = raw.dataDir.empty() ? engine::Device::DefaultDataFolder("ravolt") : raw.dataDir;
+    if (!raw.server.empty()) {
+        const bool web = raw.server.rfind("http://", 0) == 0 || raw.server.rfind("https://", 0) == 0;
+        if (!web || raw.server.find_first_of(" \t\r\n") != std::string::npos) {
+            return "--server: \"" + raw.server + "\" is not an http:// or https:// address";
+        }
+        s.server = raw.server;
+        while (!s.server.empty() && s.server.back() == '/') s.server.pop_back();
+    }
+    s.scene = raw.scene;
+    if (!raw.platform.empty() && !IsPlatformName(raw.platform)) {
+        return "--platform: \"" + raw.platform + "\" is not a platform name (lower-case letters and digits)";
+    }
+    s.platform = raw.platform.empty() ? "linux" : raw.platform;
+    if (!raw.size.empty() && !ParseSize(raw.size, s.width, s.height)) {
+        return "--size: \"" + raw.size + "\" is not WIDTHxHEIGHT between 320x240 and 7680x4320";
+    }
+    s.fullscreen = raw.fullscreen;
+    if (!raw.seed.empty()) {
+        long long seed = 0;
+        if (!ParseInt(raw.seed, seed) || seed < 0 || seed > 4294967295LL) {
+            return "--seed: \"" + raw.seed + "\" is not a whole number from 0 to 4294967295";
+        }
+        s.seed = static_cast<uint32_t>(seed);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app
