@@ -1,0 +1,52 @@
+#include "engine/input/InputTable.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStickDeadZone = 0.15f;
+
+// The throttle eases in on a keyboard like a thumb on a trigger: full in a quarter of a second,
+// and back to nothing in half that.
+constexpr float kThrottleRise = 4.0f;
+constexpr float kThrottleFall = 8.0f;
+
+constexpr AxisBinding kAxes[] = {
+    {.name = "Left Stick Vertical",
+     .positive = {Key::Up, Key::W},
+     .gamepad = GamepadAxis::LeftY,
+     .rise = kThrottleRise,
+     .fall = kThrottleFall,
+     .deadZone = kStickDeadZone},
+    {.name = "Left Stick Horizontal", .gamepad = GamepadAxis::LeftX, .deadZone = kStickDeadZone},
+    {.name = "Right Stick Vertical", .gamepad = GamepadAxis::RightY, .deadZone = kStickDeadZone},
+    {.name = "Right Stick Horizontal", .gamepad = GamepadAxis::RightX, .deadZone = kStickDeadZone},
+    {.name = "Horizontal",
+     .positive = {Key::Right, Key::D},
+     .negative = {Key::Left, Key::A},
+     .gamepad = GamepadAxis::LeftX,
+     .deadZone = kStickDeadZone},
+    {.name = "Vertical",
+     .positive = {Key::Up, Key::W},
+     .negative = {Key::Down, Key::S},
+     .gamepad = GamepadAxis::LeftY,
+     .deadZone = kStickDeadZone},
+    {.name = "Left Trigger", .gamepad = GamepadAxis::LeftTrigger, .deadZone = 0.05f},
+    {.name = "Right Trigger", .gamepad = GamepadAxis::RightTrigger, .deadZone = 0.05f},
+};
+
+constexpr ButtonBinding kButtons[] = {
+    {.name = "Submit", .keys = {Key::Return, Key::Space}, .gamepad = GamepadButton::South},
+    {.name = "Cancel", .keys = {Key::Escape}, .gamepad = GamepadButton::East},  // Escape is the Back key
+    {.name = "Pause", .keys = {Key::P}, .gamepad = GamepadButton::Start},
+};
+
+}  // namespace
+
+std::span<const AxisBinding> InputAxes() {
+    return kAxes;
+}
+std::span<const ButtonBinding> InputButtons() {
+    return kButtons;
+}
+
+}  // namespace engine
