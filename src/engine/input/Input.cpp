@@ -196,13 +196,19 @@ Switch* SwitchOf(const InputEvent& e) {
     }
 }
 
+bool GoesDown(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    return e.kind == K::KeyDown || e.kind == K::PointerDown || e.kind == K::GamepadButtonDown;
+}
+
 /// Whether the event must wait for the next frame, because what it changes has changed already.
+/// An event that changes nothing (a repeated down, an up of what is not held) never waits.
 bool MustWait(const InputEvent& e) {
     using K = InputEvent::Kind;
     if (e.kind == K::FocusLost) return AnythingChanged();
     if (e.kind == K::TouchDown || e.kind == K::TouchUp) return FingerChanged(e.button);
     const Switch* sw = SwitchOf(e);
-    return sw && sw->Changed();
+    return sw && sw->held != GoesDown(e) && sw->Changed();
 }
 
 /// On android the mouse is finger 0.
@@ -226,7 +232,7 @@ void Apply(const InputEvent& e) {
             break;
         case K::PointerDown:
         case K::PointerUp:
-            if (Switch* sw = SwitchOf(e)) sw->Set(e.kind == K::PointerDown);
+            if (Switch* sw = SwitchOf(e); sw && sw->held != GoesDown(e)) sw->Set(GoesDown(e));
             s.pointer = e.position;
             break;
         case K::Wheel:
@@ -245,9 +251,7 @@ void Apply(const InputEvent& e) {
         case K::KeyUp:
         case K::GamepadButtonDown:
         case K::GamepadButtonUp:
-            if (Switch* sw = SwitchOf(e)) {
-                sw->Set(e.kind == K::KeyDown || e.kind == K::GamepadButtonDown);
-            }
+            if (Switch* sw = SwitchOf(e); sw && sw->held != GoesDown(e)) sw->Set(GoesDown(e));
             break;
         case K::Text:
             s.text += e.text;

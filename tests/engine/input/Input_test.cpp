@@ -85,6 +85,11 @@ TEST_F(InputTest, PressAndReleaseLastOneFrameAndEveryPressIsHeldForAFrame) {
         Feed({c.up});
         Frame();
         Frame();
+        Feed({c.up, c.down, c.down});  // an up of what is not held, a repeated down: no edges, no wait
+        Frame();
+        EXPECT_EQ(state(), "HP-") << c.what;
+        Feed({c.up});
+        Frame();
     }
 }
 
