@@ -11,8 +11,11 @@ namespace {
 
 Json ParseOrFail(std::string_view text) {
     auto parsed = Json::Parse(text);
-    EXPECT_TRUE(parsed.value) << text << ": " << parsed.error;
-    return parsed.value.value_or(Json{});
+    if (!parsed.value) {
+        ADD_FAILURE() << text << ": " << parsed.error;
+        return {};
+    }
+    return std::move(*parsed.value);
 }
 
 TEST(JsonParse, ReadsEveryKindAndDumpsCompactInNameOrder) {
