@@ -18,8 +18,10 @@ namespace engine {
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    std::string url;  ///< Sent exactly as given: nothing is escaped or normalised.
-    HttpForm form;    ///< The body of a POST; a GET sends none.
+    /// Sent as given: no dot segments removed, nothing escaped, except bytes above 126 in the path,
+    /// which go out percent-encoded. A blank makes the address malformed; escape values first.
+    std::string url;
+    HttpForm form;                                             ///< The body of a POST; a GET sends none.
     std::vector<std::pair<std::string, std::string>> headers;  ///< Extra headers, in order.
 };
 
@@ -39,7 +41,7 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// The client made last and still alive; throws std::logic_error when there is none.
+    /// The client made last; throws std::logic_error when it is gone or none was made.
     static HttpClient& Current();
 
     /// Starts a transfer and returns at once; it makes progress in Poll. A bad address or a refused

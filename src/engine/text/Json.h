@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -59,9 +60,13 @@ public:
     const Json& operator[](std::string_view name) const;
     /// The item at that index; null when out of range or when this is not an array.
     const Json& operator[](size_t index) const;
+    /// The same for any integer type, so that j[0] means an index; a negative one gives null.
     template <std::integral I>
     const Json& operator[](I index) const {
-        return index < 0 ? Null() : (*this)[static_cast<size_t>(index)];
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) return Null();
+        }
+        return (*this)[static_cast<size_t>(index)];
     }
 
     /// Makes this an array when it is not one, appends the value and returns the stored item.

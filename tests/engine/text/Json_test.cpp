@@ -114,6 +114,7 @@ TEST(JsonRead, TypedGettersNeverThrowOnTheWrongType) {
     EXPECT_FALSE(j.Contains("missing"));
     EXPECT_TRUE(j.Contains("z"));
     EXPECT_EQ(j["a"][0].Integer(), 1);
+    EXPECT_EQ(j["a"][1u].String(), "x") << "any integer type indexes";
     EXPECT_EQ(j["a"][1].String(), "x");
     EXPECT_TRUE(j["a"][2].IsNull());
     EXPECT_TRUE(j["a"][-1].IsNull());
