@@ -35,8 +35,10 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    void RenderFrame();
+
     GraphicsContext& context_;
+    std::unique_ptr<Impl> impl_;
     RenderStats stats_;
     bool drawing_ = true;
 };
@@ -54,6 +56,10 @@ public:
     virtual bool HardwareAccelerated() const = 0;
     /// The GL renderer's name, for the log and the benchmark.
     virtual std::string RendererName() const = 0;
+    /// The GL framebuffer object that receives the finished frame; 0 is the window's own.
+    virtual unsigned Framebuffer() const { return 0; }
+    /// Whether that framebuffer stores sRGB, so the renderer may draw straight into it.
+    virtual bool SrgbFramebuffer() const { return false; }
 
     /// An off-screen context with no display (EGL surfaceless or pbuffer on Mesa); nullptr with a
     /// log line when none can be made.
