@@ -2,10 +2,26 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace engine {
 
+namespace {
+constexpr GLenum kFramebufferSrgb = 0x8DB9;  // GL_FRAMEBUFFER_SRGB_EXT
+}
+
 void GlState::Reset() {
+    if (!srgbChecked_) {
+        srgbChecked_ = true;
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            if (name && std::strcmp(name, "GL_EXT_sRGB_write_control") == 0) srgbControl_ = true;
+        }
+    }
     known_ = false;
+    SetSrgbWrite(true);
     glUseProgram(program_ = 0);
     glBindVertexArray(vao_ = 0);
     glActiveTexture(GL_TEXTURE0);
@@ -19,6 +35,12 @@ void GlState::Reset() {
     SetDepth(true, true);
     SetCull(true);
     known_ = true;
+}
+
+void GlState::SetSrgbWrite(bool on) {
+    if (!srgbControl_ || (known_ && on == srgbWrite_)) return;
+    srgbWrite_ = on;
+    on ? glEnable(kFramebufferSrgb) : glDisable(kFramebufferSrgb);
 }
 
 void GlState::UseProgram(unsigned program) {

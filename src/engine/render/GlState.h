@@ -25,9 +25,14 @@ public:
     void SetDepth(bool test, bool write);
     void SetCull(bool cull);
     void SetScissor(PixelRect rect);
+    /// Whether writes to an sRGB target are encoded; off lets overlays blend in sRGB space.
+    /// Only where the driver can switch it (GL_EXT_sRGB_write_control).
+    void SetSrgbWrite(bool on);
+    bool CanSwitchSrgbWrite() const { return srgbControl_; }
 
 private:
     bool known_ = false;
+    bool srgbControl_ = false, srgbChecked_ = false, srgbWrite_ = true;
     unsigned program_ = 0, vao_ = 0, texture_ = 0;
     Blend blend_ = Blend::Opaque;
     bool depthTest_ = false, depthWrite_ = false, cull_ = false;

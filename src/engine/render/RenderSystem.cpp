@@ -234,15 +234,17 @@ void RenderSystem::Impl::ApplyMaterial(const ShaderProgram& program, const Mater
     glUniform3fv(program[Uniform::Emission], 1, &emission[0]);
     glUniform1f(program[Uniform::Gloss], m.gloss);
     glUniform1f(program[Uniform::Shininess], std::max(m.shininess, 1.0f));
+    const bool overlay = m.shading == Shading::Sprite || m.shading == Shading::Text;
     const Lighting& l = Lighting::Current();
     const float range = std::max(l.fogEnd - l.fogStart, 1e-3f);
-    glUniform3f(program[Uniform::Fog], l.fogStart, 1.0f / range, m.fog ? 1.0f : 0.0f);
+    glUniform3f(program[Uniform::Fog], l.fogStart, 1.0f / range, m.fog && !overlay ? 1.0f : 0.0f);
     Vec2 uvScale = m.tiling;
     // Glyph quads carry atlas texels, so text stays valid while the atlas grows.
     if (m.shading == Shading::Text && m.texture) {
         uvScale /= Vec2(m.texture->Width(), m.texture->Height());
     }
     glUniform2fv(program[Uniform::UvScale], 1, &uvScale[0]);
+    glUniform1i(program[Uniform::EncodeOutput], overlay && gl.CanSwitchSrgbWrite() ? 1 : 0);
 }
 
 void RenderSystem::Impl::Draw(const std::vector<Item>& items, Pass pass) {
@@ -253,6 +255,7 @@ void RenderSystem::Impl::Draw(const std::vector<Item>& items, Pass pass) {
         const GpuMesh& mesh = cache.Mesh(*item.mesh);
         if (mesh.indexCount == 0) continue;
 
+        gl.SetSrgbWrite(pass != Pass::Overlay);
         switch (pass) {
             case Pass::Opaque:
                 gl.SetBlend(Blend::Opaque);

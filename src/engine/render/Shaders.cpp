@@ -88,6 +88,16 @@ void main() {
 }
 )";
 
+// Overlays (sprites, text) may blend in sRGB space, as GUI art is painted: they then write
+// encoded colour with the target's own encoding switched off.
+constexpr const char* kEncode = R"(
+uniform int uEncodeOutput;
+vec3 Encoded(vec3 c) {
+    if (uEncodeOutput == 0) return c;
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+)";
+
 constexpr const char* kUnlitFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
@@ -103,7 +113,7 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTexture, vUv);
 #endif
-    fragColor = vec4(Haze(c.rgb, vWorld), c.a);
+    fragColor = vec4(Encoded(Haze(c.rgb, vWorld)), c.a);
 }
 )";
 
@@ -121,7 +131,7 @@ void main() {
     float w = max(fwidth(d), 1e-4);
     float coverage = clamp((d - 0.5) / w + 0.5, 0.0, 1.0);
     vec4 c = uColor * vColor;
-    fragColor = vec4(c.rgb, c.a * coverage);
+    fragColor = vec4(Encoded(c.rgb), c.a * coverage);
 }
 )";
 
@@ -182,16 +192,14 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uTexture, vUv).rgb;
-    vec3 encoded = mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
-    fragColor = vec4(encoded, 1.0);
+    fragColor = vec4(Encoded(texture(uTexture, vUv).rgb), 1.0);
 }
 )";
 
 constexpr const char* kUniformNames[] = {
     "uViewProj", "uModel", "uNormalMatrix", "uUvScale", "uColor", "uEmission", "uGloss", "uShininess",
     "uTexture", "uCameraPos", "uSunDir", "uSunColor", "uSkyAmbient", "uGroundAmbient", "uFogColor", "uFog",
-    "uZenith", "uHorizon", "uInverseViewProj", "uFullscreen"};
+    "uZenith", "uHorizon", "uInverseViewProj", "uFullscreen", "uEncodeOutput"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 GLuint Compile(GLenum kind, const std::string& source, const char* name) {
@@ -252,11 +260,15 @@ ShaderLibrary::ShaderLibrary() {
     auto set = [this](Program p, ShaderProgram program) { programs_[static_cast<size_t>(p)] = program; };
     set(Program::Lit, Link("lit", meshVertex, header + kFog + kLitFragment));
     set(Program::LitTextured, Link("lit textured", meshVertex, textured + kFog + kLitFragment));
-    set(Program::Unlit, Link("unlit", meshVertex, header + kFog + kUnlitFragment));
-    set(Program::UnlitTextured, Link("unlit textured", meshVertex, textured + kFog + kUnlitFragment));
-    set(Program::Text, Link("text", meshVertex, header + kTextFragment));
+    set(Program::Unlit, Link("unlit", meshVertex, header + kFog + kEncode + kUnlitFragment));
+    set(Program::UnlitTextured, Link("unlit textured", meshVertex, textured + kFog + kEncode + kUnlitFragment));
+    set(Program::Text, Link("text", meshVertex, header + kEncode + kTextFragment));
     set(Program::Sky, Link("sky", header + kSkyVertex, header + kSkyFragment));
-    set(Program::Present, Link("present", header + kPresentVertex, header + kPresentFragment));
+    set(Program::Present, Link("present", header + kPresentVertex, header + kEncode + kPresentFragment));
+    if (const ShaderProgram& present = Get(Program::Present); present.id) {
+        glUseProgram(present.id);
+        glUniform1i(present[Uniform::EncodeOutput], 1);
+    }
     glUseProgram(0);
 }
 

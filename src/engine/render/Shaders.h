@@ -11,7 +11,7 @@ namespace engine {
 enum class Uniform {
     ViewProj, Model, NormalMatrix, UvScale, Color, Emission, Gloss, Shininess, Texture,
     CameraPos, SunDir, SunColor, SkyAmbient, GroundAmbient, FogColor, Fog, Zenith, Horizon,
-    InverseViewProj, Fullscreen, Count
+    InverseViewProj, Fullscreen, EncodeOutput, Count
 };
 
 /// Every program the renderer uses. Lit and Unlit come with and without a texture, so that
