@@ -85,7 +85,8 @@ public:
 
     glm::ivec2 Size() const override { return size_; }
     void MakeCurrent() override { eglMakeCurrent(display_, surface_, surface_, context_); }
-    void Present() override {}
+    /// Waits for the frame to finish, as a window's swap would, so that frame times are honest.
+    void Present() override { glFinish(); }
     bool HardwareAccelerated() const override { return !IsSoftwareRenderer(RendererName()); }
     std::string RendererName() const override { return GlRendererName(); }
     unsigned Framebuffer() const override { return fbo_; }

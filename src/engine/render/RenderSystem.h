@@ -50,7 +50,7 @@ public:
     /// Drawable size in pixels.
     virtual glm::ivec2 Size() const = 0;
     virtual void MakeCurrent() = 0;
-    /// Shows the drawn frame (windows); nothing off-screen.
+    /// Shows the drawn frame (windows); off-screen, waits until it is drawn.
     virtual void Present() = 0;
     /// Whether multisampling may be used (not on a software renderer).
     virtual bool HardwareAccelerated() const = 0;

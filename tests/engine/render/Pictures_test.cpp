@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "RenderBench.h"
 #include "Shapes.h"
 #include "engine/render/Font.h"
 
@@ -99,6 +100,19 @@ TEST(Pictures, DISABLED_LitSceneWithText) {
     const auto stats = renderer.LastFrameStats();
     std::printf("draw calls %d, triangles %lld\n", stats.drawCalls, static_cast<long long>(stats.triangles));
     engine.Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing benchmark: run with --gtest_also_run_disabled_tests, in a release build.
+TEST(DrawBench, DISABLED_StaticFieldAt720p) {
+    const shapes::DrawBenchResult r = shapes::MeasureDrawing();
+    ASSERT_GT(r.framesPerSecond, 0) << "no headless context";
+    std::printf("%s: %.1f frames/s, %d draw calls, %lld of %lld triangles drawn\n", r.renderer.c_str(),
+                r.framesPerSecond, r.drawCalls, static_cast<long long>(r.triangles),
+                static_cast<long long>(r.sceneTriangles));
 }
 
 }  // namespace
