@@ -26,6 +26,14 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
         Log::Error("window: no display to open a window on ({})", SDL_GetError());
         return nullptr;
     }
+    // With no display SDL falls back to drivers that draw nowhere; unless asked for, that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("window: no display to open a window on (only SDL's {} driver)", name);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
