@@ -129,7 +129,9 @@ out vec4 fragColor;
 void main() {
     float d = texture(uTexture, vUv).a;
     float w = max(fwidth(d), 1e-4);
-    float coverage = clamp((d - 0.5) / w + 0.5, 0.0, 1.0);
+    // Small text thickens by a fraction of a pixel, so thin strokes do not fade; large text
+    // (where w is tiny) keeps its true outline.
+    float coverage = clamp((d - 0.5) / w + 0.8, 0.0, 1.0);
     vec4 c = uColor * vColor;
     fragColor = vec4(Encoded(c.rgb), c.a * coverage);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "RenderBench.h"
@@ -99,6 +101,29 @@ TEST(Pictures, DISABLED_LitSceneWithText) {
     ASSERT_TRUE(image.SavePng(PictureDir() + "/render-scene.png"));
     const auto stats = renderer.LastFrameStats();
     std::printf("draw calls %d, triangles %lld\n", stats.drawCalls, static_cast<long long>(stats.triangles));
+    engine.Shutdown();
+}
+
+TEST(Pictures, DISABLED_TextSizes) {
+    Engine engine{std::make_unique<ManualClock>()};
+    auto context = GraphicsContext::CreateHeadless(640, 400);
+    ASSERT_TRUE(context);
+    RenderSystem renderer(*context);
+    Camera& gui = PlaceGuiCamera({640, 400});
+    gui.clear = Camera::Clear::Color;
+    gui.background = Color::FromHex(0x14213d);
+    auto light = Material::MakeUnlit(Color::FromHex(0xf4f1ea));
+    light->shading = Shading::Sprite;
+    Place("Light half", Panel(320, 400), light, {480, 200, 0});
+    float y = 392;
+    for (float size : {10.0f, 13.0f, 16.0f, 20.0f, 28.0f, 40.0f, 64.0f, 110.0f}) {
+        const std::string text = size < 30 ? fmt::format("{:.0f}px Quick brown fox 0123", size) : "Ag8";
+        PlaceText(FontStyle::Regular, text, {.size = size}, {8, y}, {1, 1, 1, 1});
+        PlaceText(FontStyle::Bold, text, {.size = size}, {328, y}, Color::FromHex(0x14213d));
+        y -= size * 1.1f;
+    }
+    const Image image = renderer.Capture();
+    ASSERT_TRUE(image.SavePng(PictureDir() + "/render-text.png"));
     engine.Shutdown();
 }
 
