@@ -35,8 +35,10 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    void RenderFrame();
+
     GraphicsContext& context_;
+    std::unique_ptr<Impl> impl_;
     RenderStats stats_;
     bool drawing_ = true;
 };
@@ -48,12 +50,16 @@ public:
     /// Drawable size in pixels.
     virtual glm::ivec2 Size() const = 0;
     virtual void MakeCurrent() = 0;
-    /// Shows the drawn frame (windows); nothing off-screen.
+    /// Shows the drawn frame (windows); off-screen, waits until it is drawn.
     virtual void Present() = 0;
     /// Whether multisampling may be used (not on a software renderer).
     virtual bool HardwareAccelerated() const = 0;
     /// The GL renderer's name, for the log and the benchmark.
     virtual std::string RendererName() const = 0;
+    /// The GL framebuffer object that receives the finished frame; 0 is the window's own.
+    virtual unsigned Framebuffer() const { return 0; }
+    /// Whether that framebuffer stores sRGB, so the renderer may draw straight into it.
+    virtual bool SrgbFramebuffer() const { return false; }
 
     /// An off-screen context with no display (EGL surfaceless or pbuffer on Mesa); nullptr with a
     /// log line when none can be made.

@@ -1,0 +1,120 @@
+#include "engine/host/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/host/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlInfo.h"
+
+namespace engine {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    glm::ivec2 drawable{0};
+    std::string renderer;
+    bool quit = false;
+
+    void ReadDrawableSize() {
+        SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
+        Camera::SetScreenSize(Vec2(drawable));
+    }
+};
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("window: no display to open a window on ({})", SDL_GetError());
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; unless asked for, that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("window: no display to open a window on (only SDL's {} driver)", name);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws into its own sRGB (and, on hardware, multisampled) target and copies the
+    // result here, so the window needs neither depth nor samples.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    auto impl = std::make_unique<Impl>();
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.size.x, settings.size.y, flags);
+    if (!impl->window) {
+        Log::Error("window: cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        Log::Error("window: no OpenGL ES 3.0 context ({})", SDL_GetError());
+        SDL_DestroyWindow(impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    impl->renderer = GlRendererName();
+    impl->ReadDrawableSize();
+    Log::Info("window: {} at {}x{} pixels", impl->renderer, impl->drawable.x, impl->drawable.y);
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::Size() const { return impl_->drawable; }
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(impl_->window, impl_->context); }
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+bool Window::HardwareAccelerated() const { return !IsSoftwareRenderer(impl_->renderer); }
+std::string Window::RendererName() const { return impl_->renderer; }
+
+glm::ivec2 Window::PointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(impl_->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) impl_->quit = true;
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) impl_->quit = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->ReadDrawableSize();
+        }
+        if (onEvent) onEvent(&event);
+    }
+}
+
+bool Window::QuitRequested() const { return impl_->quit; }
+void Window::SetTitle(std::string_view title) { SDL_SetWindowTitle(impl_->window, std::string(title).c_str()); }
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->ReadDrawableSize();
+}
+
+void Window::SetVsync(bool vsync) {
+    MakeCurrent();
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
+}  // namespace engine

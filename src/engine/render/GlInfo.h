@@ -1,0 +1,14 @@
+#pragma once
+// Facts about the current GL context, for choosing features (multisampling) and for the log.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The current context's GL_RENDERER string ("" when no context is current).
+std::string GlRendererName();
+/// Whether a renderer name is one of Mesa's software rasterisers, where multisampling costs too much.
+bool IsSoftwareRenderer(std::string_view rendererName);
+
+}  // namespace engine

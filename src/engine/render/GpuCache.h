@@ -1,0 +1,55 @@
+#pragma once
+// GPU copies of meshes and textures, made on first use and redone when their version changes.
+// Entries are keyed by address and checked against a weak handle, so a new mesh at a freed
+// address never draws with its predecessor's buffers.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct GpuMesh {
+    unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
+    int indexCount = 0;
+    bool wideIndices = false;  ///< 32-bit indices; 16-bit when the mesh has few enough vertices.
+};
+
+class GpuCache {
+public:
+    GpuCache();
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    /// Buffers for a mesh, uploaded now if new or changed.
+    const GpuMesh& Mesh(const MeshPtr& mesh);
+    /// A texture object, uploaded now if new or changed; a white one for none.
+    unsigned Texture(const TexturePtr& texture);
+    /// Frees the copies of meshes and textures that no longer exist.
+    void Sweep();
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<engine::Mesh> owner;
+        uint64_t version = 0;
+        GpuMesh gpu;
+    };
+    struct TextureEntry {
+        std::weak_ptr<engine::Texture> owner;
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        unsigned id = 0;
+    };
+    void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
+    void Upload(const engine::Texture& texture, TextureEntry& entry);
+
+    std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const engine::Texture*, TextureEntry> textures_;
+    unsigned white_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/render/StaticBatcher.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+struct Piece {
+    const MeshRenderer* renderer;
+    Vec3 center;
+};
+
+/// Appends a mesh in world space, without recomputing bounds after each piece.
+void AppendWorld(Mesh& out, const Mesh& piece, const Mat4& m) {
+    const auto base = static_cast<uint32_t>(out.vertices.size());
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(m)));
+    for (Vertex v : piece.vertices) {
+        v.position = Vec3(m * Vec4(v.position, 1));
+        const Vec3 n = normalMatrix * v.normal;
+        v.normal = glm::dot(n, n) > 0 ? glm::normalize(n) : n;
+        out.vertices.push_back(v);
+    }
+    for (uint32_t i : piece.indices) out.indices.push_back(base + i);
+}
+
+/// Splits pieces at the median of their longest spread until each part fits in a chunk.
+void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
+           std::vector<std::pair<std::vector<Piece>::iterator, std::vector<Piece>::iterator>>& parts) {
+    size_t triangles = 0, vertices = 0;
+    Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (auto it = begin; it != end; ++it) {
+        triangles += it->renderer->mesh->TriangleCount();
+        vertices += it->renderer->mesh->vertices.size();
+        lo = glm::min(lo, it->center);
+        hi = glm::max(hi, it->center);
+    }
+    const bool fits = triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices;
+    if (fits || end - begin == 1) {
+        parts.emplace_back(begin, end);
+        return;
+    }
+    const Vec3 spread = hi - lo;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    const auto middle = begin + (end - begin) / 2;
+    std::nth_element(begin, middle, end, [axis](const Piece& a, const Piece& b) {
+        return a.center[axis] < b.center[axis];
+    });
+    Split(begin, middle, parts);
+    Split(middle, end, parts);
+}
+
+}  // namespace
+
+bool StaticBatcher::Merges(const MeshRenderer& r) {
+    if (!r.isStatic || r.clip || !r.mesh || !r.material) return false;
+    const Material& m = *r.material;
+    return m.blend == Blend::Opaque && (m.shading == Shading::Lit || m.shading == Shading::Unlit);
+}
+
+void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
+    members_.clear();
+    for (const MeshRenderer* r : active) {
+        if (Merges(*r)) members_.push_back({{r->material.get(), r->Object().Layer()}, r});
+    }
+    std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
+        return a.key != b.key ? a.key < b.key : a.renderer->Serial() < b.renderer->Serial();
+    });
+
+    bool changed = false;
+    std::map<Key, Group> next;
+    std::vector<const MeshRenderer*> group;
+    for (size_t i = 0; i < members_.size();) {
+        const Key key = members_[i].key;
+        group.clear();
+        uint64_t signature = 0;
+        for (; i < members_.size() && members_[i].key == key; ++i) {
+            const MeshRenderer* r = members_[i].renderer;
+            group.push_back(r);
+            signature = Mix(signature, r->Serial());
+            signature = Mix(signature, reinterpret_cast<uintptr_t>(r->mesh.get()));
+            signature = Mix(signature, r->mesh->Version());
+            signature = Mix(signature, r->Object().PoseVersion());
+        }
+        Group& g = next[key];
+        if (auto old = groups_.find(key); old != groups_.end() && old->second.signature == signature) {
+            g = std::move(old->second);
+        } else {
+            g.signature = signature;
+            Build(g, group);
+            changed = true;
+        }
+    }
+    if (!changed && next.size() == groups_.size()) {
+        groups_ = std::move(next);
+        return;
+    }
+    groups_ = std::move(next);
+    chunks_.clear();
+    for (const auto& [key, g] : groups_) chunks_.insert(chunks_.end(), g.chunks.begin(), g.chunks.end());
+}
+
+void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& members) {
+    std::vector<Piece> pieces;
+    pieces.reserve(members.size());
+    for (const MeshRenderer* r : members) {
+        if (r->mesh->indices.empty()) continue;
+        const Bounds world = TransformBounds(r->mesh->GetBounds(), r->Object().WorldMatrix());
+        pieces.push_back({r, world.Center()});
+    }
+    std::vector<std::pair<std::vector<Piece>::iterator, std::vector<Piece>::iterator>> parts;
+    if (!pieces.empty()) Split(pieces.begin(), pieces.end(), parts);
+
+    group.chunks.clear();
+    for (auto [begin, end] : parts) {
+        auto mesh = std::make_shared<Mesh>();
+        size_t vertices = 0, indices = 0;
+        for (auto it = begin; it != end; ++it) {
+            vertices += it->renderer->mesh->vertices.size();
+            indices += it->renderer->mesh->indices.size();
+        }
+        mesh->vertices.reserve(vertices);
+        mesh->indices.reserve(indices);
+        // Keep the renderers' own order inside a chunk, so a rebuild draws the same picture.
+        std::sort(begin, end, [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });
+        for (auto it = begin; it != end; ++it) {
+            AppendWorld(*mesh, *it->renderer->mesh, it->renderer->Object().WorldMatrix());
+        }
+        mesh->Changed();
+        const MeshRenderer& first = *begin->renderer;
+        group.chunks.push_back({mesh, first.material, first.Object().Layer(), mesh->GetBounds()});
+    }
+}
+
+}  // namespace engine

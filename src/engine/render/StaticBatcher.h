@@ -1,0 +1,56 @@
+#pragma once
+// Merges static renderers that share a material and layer into world-space meshes, split into
+// chunks of neighbours so that frustum culling still skips what is off screen. A group is rebuilt
+// only when one of its renderers comes, goes, moves or changes mesh.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+class StaticBatcher {
+public:
+    struct Chunk {
+        MeshPtr mesh;  ///< In world space.
+        MaterialPtr material;
+        int layer = 0;
+        Bounds bounds;
+    };
+
+    /// Whether a renderer is drawn through a chunk rather than on its own: static, opaque and
+    /// not an overlay or sky, nor clipped.
+    static bool Merges(const MeshRenderer& renderer);
+
+    /// Brings the chunks up to date with the active renderers; once a frame.
+    void Update(const std::vector<MeshRenderer*>& active);
+    const std::vector<Chunk>& Chunks() const { return chunks_; }
+
+    /// Most triangles, and vertices, in one chunk (a single larger mesh stays whole).
+    static constexpr size_t kChunkTriangles = 16384;
+    static constexpr size_t kChunkVertices = 0xffff;
+
+private:
+    using Key = std::pair<const Material*, int>;
+    struct Group {
+        uint64_t signature = 0;
+        std::vector<Chunk> chunks;
+    };
+    struct Member {
+        Key key;
+        const MeshRenderer* renderer;
+    };
+    void Build(Group& group, std::vector<const MeshRenderer*>& members);
+
+    std::map<Key, Group> groups_;
+    std::vector<Member> members_;  ///< Reused from frame to frame.
+    std::vector<Chunk> chunks_;
+};
+
+}  // namespace engine

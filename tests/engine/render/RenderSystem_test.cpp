@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "Shapes.h"
+#include "engine/render/Material.h"
+
+using namespace engine;
+using namespace shapes;
+
+namespace {
+
+class RenderSystemTest : public HeadlessScene {
+protected:
+    /// The captured pixel where a world point lands on screen.
+    glm::ivec4 PixelOf(const Image& image, const Camera& camera, Vec3 world) {
+        const Vec3 s = camera.WorldToScreenPoint(world);
+        return PixelAt(image, static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    }
+    static glm::ivec4 Center(const Image& image) { return PixelAt(image, image.width / 2, image.height / 2); }
+
+    /// A camera at -z looking along +z at a black background.
+    Camera& FrontCamera() {
+        Camera& camera = PlaceCamera({0, 0, -5}, {0, 0, 0});
+        camera.clear = Camera::Clear::Color;
+        camera.background = {0, 0, 0, 1};
+        return camera;
+    }
+};
+
+void ExpectNear(glm::ivec4 actual, glm::ivec3 expected, int tolerance, const char* what) {
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << what << " channel " << c;
+}
+
+TEST_F(RenderSystemTest, SunlitFaceIsBrighterThanTheFaceInShadeAndTheGroundShows) {
+    Lighting::Current().sunDirection = glm::normalize(Vec3(-1, -1, 0));  // from +x, grazing nothing at -z
+    Camera& camera = PlaceCamera({2.5f, 2.5f, -5}, {0, 0.75f, 0});
+    Place("Ground", Ground(20), Material::MakeLit(Color::FromHex(0x40a040), 0), {0, 0, 0});
+    Place("Cube", Cube(1.5f), Material::MakeLit(Color::FromHex(0xc0c0c0), 0), {0, 0.75f, 0});
+    const Image image = renderer->Capture();
+
+    const glm::ivec4 lit = PixelOf(image, camera, {0.75f, 0.75f, 0});     // the +x face
+    const glm::ivec4 shaded = PixelOf(image, camera, {0, 0.75f, -0.75f});  // the -z face
+    EXPECT_GT(Brightness(lit), Brightness(shaded) + 90) << "lit " << Brightness(lit) << " shaded " << Brightness(shaded);
+    EXPECT_GT(Brightness(shaded), 60) << "the shaded face still gets the sky's ambient";
+    const glm::ivec4 ground = PixelOf(image, camera, {-2, 0, -1.5f});
+    EXPECT_GT(ground.g, ground.r + 40);
+    EXPECT_GT(ground.g, ground.b + 40);
+}
+
+TEST_F(RenderSystemTest, SkyFadesFromHorizonToZenith) {
+    Lighting& light = Lighting::Current();
+    light.skyHorizon = Color::FromHex(0xe0e0e0);
+    light.skyZenith = Color::FromHex(0x2050d0);
+    Object& o = PlaceCamera({0, 1, 0}, {0, 1, 1}).Object();
+    o.SetEulerAngles({-30, 0, 0});  // looking up: the horizon lies below the bottom row
+    const Image image = renderer->Capture();
+
+    const glm::ivec4 top = PixelAt(image, kWidth / 2, 0), bottom = PixelAt(image, kWidth / 2, kHeight - 1);
+    EXPECT_LT(top.r, bottom.r - 30) << "higher up is nearer the zenith's blue";
+    EXPECT_GT(top.b, top.r + 60);
+    EXPECT_GT(bottom.r, 150) << "near the horizon the sky is pale";
+    for (int y = 1; y < kHeight; ++y) {
+        EXPECT_LE(PixelAt(image, kWidth / 2, y - 1).r, PixelAt(image, kWidth / 2, y).r + 1) << "row " << y;
+    }
+}
+
+TEST_F(RenderSystemTest, HalfTransparentQuadBlendsInLinearLight) {
+    FrontCamera();
+    Place("White", Panel(4, 6), Material::MakeUnlit({1, 1, 1, 1}), {-2, 0, 1});
+    Place("Red", Panel(6, 2), Material::MakeUnlit({1, 0, 0, 0.5f}), {0, 0, 0});
+    const Image image = renderer->Capture();
+    // Half of 1.0 in linear light is 188 in sRGB; blending the encoded values would give 128.
+    ExpectNear(PixelAt(image, kWidth / 2 - 40, kHeight / 2), {255, 188, 188}, 4, "over white");
+    ExpectNear(PixelAt(image, kWidth / 2 + 40, kHeight / 2), {188, 0, 0}, 4, "over black");
+}
+
+TEST_F(RenderSystemTest, TransparentSurfacesDrawFromBackToFront) {
+    FrontCamera();
+    Place("Near blue", Panel(2, 2), Material::MakeUnlit({0, 0, 1, 0.6f}), {0, 0, -1});
+    Place("Far red", Panel(2, 2), Material::MakeUnlit({1, 0, 0, 0.6f}), {0, 0, 1});
+    const glm::ivec4 p = Center(renderer->Capture());
+    EXPECT_GT(p.b, p.r + 40) << "the nearer surface goes on top whatever the creation order";
+}
+
+TEST_F(RenderSystemTest, CullingMaskSelectsLayers) {
+    const struct {
+        uint32_t mask;
+        bool drawn;
+    } cases[] = {{~0u, true}, {~(1u << 3), false}, {1u << 3, true}, {1u, false}};
+    Camera& camera = FrontCamera();
+    MeshRenderer& panel = Place("Green", Panel(2, 2), Material::MakeUnlit({0, 1, 0, 1}), {0, 0, 0});
+    panel.Object().SetLayer(3);
+    for (auto c : cases) {
+        camera.cullingMask = c.mask;
+        const glm::ivec4 p = Center(renderer->Capture());
+        EXPECT_EQ(p.g > 200, c.drawn) << "mask " << std::hex << c.mask;
+        EXPECT_EQ(renderer->LastFrameStats().drawCalls, c.drawn ? 1 : 0) << "mask " << std::hex << c.mask;
+    }
+}
+
+TEST_F(RenderSystemTest, GuiCameraDrawsOnTopInSortingOrder) {
+    FrontCamera();
+    Place("Near red", Panel(20, 20), Material::MakeUnlit({1, 0, 0, 1}), {0, 0, -4});
+    Camera& gui = PlaceCamera({kWidth / 2.0f, kHeight / 2.0f, -10}, {kWidth / 2.0f, kHeight / 2.0f, 0});
+    gui.projection = Camera::Projection::Orthographic;
+    gui.orthoSize = kHeight / 2.0f;
+    gui.clear = Camera::Clear::DepthOnly;
+    gui.depth = 1;
+    auto sprite = [](Color c) {
+        auto m = Material::MakeUnlit(c);
+        m->shading = Shading::Sprite;
+        return m;
+    };
+    // Green comes first but its order puts it above blue where they overlap.
+    Place("Green", Panel(100, 60), sprite({0, 1, 0, 1}), {110, 90, 20}).sortingOrder = 1;
+    Place("Blue", Panel(100, 60), sprite({0, 0, 1, 1}), {190, 90, 5}).sortingOrder = 0;
+    const Image image = renderer->Capture();
+    ExpectNear(PixelAt(image, 70, 90), {0, 255, 0}, 2, "green alone");
+    ExpectNear(PixelAt(image, 150, 90), {0, 255, 0}, 2, "overlap");
+    ExpectNear(PixelAt(image, 230, 90), {0, 0, 255}, 2, "blue alone");
+    ExpectNear(PixelAt(image, 10, 10), {255, 0, 0}, 2, "the world camera's view around the sprites");
+}
+
+TEST_F(RenderSystemTest, ClippedRendererDrawsOnlyInsideItsRect) {
+    FrontCamera();
+    MeshRenderer& r = Place("White", Panel(20, 20), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0});
+    r.clip = true;
+    r.clipRect = {0, 0, kWidth / 2.0f, static_cast<float>(kHeight)};
+    const Image image = renderer->Capture();
+    EXPECT_EQ(PixelAt(image, kWidth / 2 - 5, 50).r, 255);
+    EXPECT_EQ(PixelAt(image, kWidth / 2 + 5, 50).r, 0);
+}
+
+TEST_F(RenderSystemTest, StatsCountDrawCallsAndTriangles) {
+    const struct {
+        Camera::Clear clear;
+        Vec3 cubeAt;
+        int drawCalls;
+        int64_t triangles;
+    } cases[] = {
+        {Camera::Clear::Color, {0, 0.5f, 0}, 2, 14},
+        {Camera::Clear::Sky, {0, 0.5f, 0}, 3, 15},      // the sky is one more triangle
+        {Camera::Clear::Color, {0, 0.5f, -20}, 1, 2},   // behind the camera: culled
+    };
+    Camera& camera = PlaceCamera({0, 2, -5}, {0, 0, 0});
+    Place("Ground", Ground(4), Material::MakeLit({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
+    MeshRenderer& cube = Place("Cube", Cube(1), Material::MakeLit({1, 0, 0, 1}), {0, 0, 0});
+    for (auto c : cases) {
+        camera.clear = c.clear;
+        cube.Object().SetPosition(c.cubeAt);
+        renderer->Capture();
+        EXPECT_EQ(renderer->LastFrameStats().drawCalls, c.drawCalls) << c.cubeAt.z;
+        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << c.cubeAt.z;
+    }
+}
+
+TEST_F(RenderSystemTest, ChangedMeshesAndTexturesAreUploadedAgain) {
+    FrontCamera();
+    auto texture = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false});
+    auto material = Material::MakeUnlit({1, 1, 1, 1}, texture);
+    MeshRenderer& r = Place("Panel", Panel(4, 4), material, {0, 0, 0});
+    EXPECT_EQ(Center(renderer->Capture()).g, 255);
+
+    texture->SetPixels(1, 1, {255, 0, 0, 255});
+    ExpectNear(Center(renderer->Capture()), {255, 0, 0}, 1, "after new pixels");
+
+    for (Vertex& v : r.mesh->vertices) v.color = {0, 0, 0, 1};
+    r.mesh->Changed();
+    ExpectNear(Center(renderer->Capture()), {0, 0, 0}, 1, "after new vertex colours");
+}
+
+class StaticBatchingTest : public RenderSystemTest {
+protected:
+    static constexpr int kSide = 20;
+    std::vector<MeshRenderer*> PlaceGrid(bool isStatic) {
+        auto mesh = Cube(0.6f);
+        auto material = Material::MakeLit(Color::FromHex(0xc08040), 0.5f);
+        std::vector<MeshRenderer*> cubes;
+        for (int x = 0; x < kSide; ++x) {
+            for (int z = 0; z < kSide; ++z) {
+                MeshRenderer& r = Place("Piece", mesh, material, {x - kSide / 2.0f, 0.3f, z * 1.0f}, {0, x * 9.0f, 0});
+                r.isStatic = isStatic;
+                cubes.push_back(&r);
+            }
+        }
+        return cubes;
+    }
+    Camera& OverviewCamera() { return PlaceCamera({0, 9, -8}, {0, 0, kSide / 2.0f}); }
+};
+
+TEST_F(StaticBatchingTest, MergedStaticPiecesTakeFewDrawCallsAndLookTheSame) {
+    OverviewCamera();
+    std::vector<MeshRenderer*> cubes = PlaceGrid(false);
+    const Image separate = renderer->Capture();
+    const int separateCalls = renderer->LastFrameStats().drawCalls;
+    const int64_t triangles = renderer->LastFrameStats().triangles;
+
+    for (MeshRenderer* r : cubes) r->isStatic = true;
+    const Image merged = renderer->Capture();
+    const int mergedCalls = renderer->LastFrameStats().drawCalls;
+
+    EXPECT_GE(separateCalls, kSide * kSide / 2) << "most pieces are in view";
+    EXPECT_LE(mergedCalls, 4);
+    EXPECT_GE(renderer->LastFrameStats().triangles, triangles) << "merged chunks draw every piece in view";
+    int differing = 0;
+    for (size_t i = 0; i < separate.rgba.size(); ++i) differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
+    EXPECT_LT(differing, static_cast<int>(separate.rgba.size() / 200)) << "merging changes the picture";
+}
+
+TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
+    Camera& camera = OverviewCamera();
+    camera.clear = Camera::Clear::Color;
+    camera.background = {0, 0, 0, 1};
+    std::vector<MeshRenderer*> cubes = PlaceGrid(true);
+    const Vec3 spot(-12, 0.3f, 6);  // beside the grid, with nothing behind it
+    EXPECT_EQ(Brightness(PixelOf(renderer->Capture(), camera, spot)), 0);
+
+    cubes[7]->Object().SetPosition(spot);
+    EXPECT_GT(Brightness(PixelOf(renderer->Capture(), camera, spot)), 100) << "the moved piece shows";
+
+    cubes[7]->SetEnabled(false);
+    EXPECT_EQ(Brightness(PixelOf(renderer->Capture(), camera, spot)), 0) << "the disabled piece is gone";
+}
+
+}  // namespace

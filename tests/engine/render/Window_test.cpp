@@ -1,0 +1,71 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "Shapes.h"
+#include "engine/host/Log.h"
+#include "engine/host/Window.h"
+
+using namespace engine;
+using namespace shapes;
+
+namespace {
+
+/// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Window, WithoutADisplayThereIsNoWindowAndALogLine) {
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(Window::Create({.size = {320, 180}}), nullptr);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+}
+
+TEST(Window, DrawsIntoAWindowAndFollowsItsSize) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb)";
+    Engine engine{std::make_unique<ManualClock>()};
+    std::unique_ptr<Window> window = Window::Create({.title = "render test", .size = {320, 180}});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Size(), glm::ivec2(320, 180));
+    EXPECT_EQ(Camera::ScreenSize(), Vec2(320, 180));
+    {
+        RenderSystem renderer(*window);
+        Camera& camera = PlaceCamera({0, 0, -5}, {0, 0, 0});
+        camera.clear = Camera::Clear::Color;
+        camera.background = {0, 0, 0, 1};
+        auto sprite = Material::MakeUnlit({1, 0.5f, 0, 1});
+        Place("Panel", Panel(2, 2), sprite, {0, 0, 0});
+        int events = 0;
+        window->PollEvents([&](const void* e) { events += e != nullptr; });
+        renderer.Draw();
+        const Image image = renderer.Capture();
+        const glm::ivec4 center = PixelAt(image, 160, 90);
+        EXPECT_EQ(center.r, 255);
+        EXPECT_NEAR(center.g, 128, 2) << "a colour comes out as it went in";
+        // The window's own framebuffer holds the frame encoded the same way.
+        uint8_t shown[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(160, 90, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown);
+        EXPECT_EQ(shown[0], 255);
+        EXPECT_NEAR(shown[1], 128, 2);
+        EXPECT_EQ(PixelAt(image, 2, 2).r, 0);
+        EXPECT_FALSE(window->QuitRequested());
+        engine.Shutdown();
+    }
+}
+
+}  // namespace
