@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+
 /// 28 bytes a vertex: the rasteriser reads less, which is most of the cost on a software one.
 struct PackedVertex {
     float position[3];
@@ -24,7 +26,7 @@ uint8_t PackUnsigned(float v) { return static_cast<uint8_t>(std::lround(std::cla
 
 }  // namespace
 
-GpuCache::GpuCache() {
+GpuCache::GpuCache(float anisotropy) : anisotropy_(anisotropy) {
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -135,6 +137,7 @@ void GpuCache::Upload(const engine::Texture& texture, TextureEntry& e) {
                                       : (o.nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, o.nearest ? GL_NEAREST : GL_LINEAR);
+    if (o.mipmaps && anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, anisotropy_);
     const GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

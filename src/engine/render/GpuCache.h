@@ -20,7 +20,8 @@ struct GpuMesh {
 
 class GpuCache {
 public:
-    GpuCache();
+    /// `anisotropy`: most samples along a slanted view of a mipmapped texture (1 for none).
+    explicit GpuCache(float anisotropy = 1);
     ~GpuCache();
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
@@ -50,6 +51,7 @@ private:
     std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
     unsigned white_ = 0;
+    float anisotropy_ = 1;
 };
 
 }  // namespace engine

@@ -72,10 +72,10 @@ struct RenderSystem::Impl {
     std::array<const Material*, static_cast<size_t>(Program::Count)> lastMaterial{};
     std::array<const Mat4*, static_cast<size_t>(Program::Count)> lastModel{};
 
-    Impl() { glGenVertexArrays(1, &emptyVao); }
+    explicit Impl(float anisotropy) : cache(anisotropy) { glGenVertexArrays(1, &emptyVao); }
     ~Impl() { glDeleteVertexArrays(1, &emptyVao); }
 
-    void Frame(GraphicsContext& context, RenderStats& frameStats);
+    void Frame(GraphicsContext& context, RenderStats& frameStats, int samples);
     void DrawCamera(const Camera& cam);
     void Collect(const Frustum& frustum);
     void Add(const MeshPtr& mesh, const Material& material, const Mat4& model, const Bounds& world,
@@ -86,13 +86,16 @@ struct RenderSystem::Impl {
     void DrawSkyBackground();
 };
 
-void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats) {
+void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats, int samples) {
     stats = &frameStats;
     frameStats = {};
     const glm::ivec2 size = context.Size();
     Camera::SetScreenSize(Vec2(size));
     gl.Reset();
-    target.Begin(context, size, context.HardwareAccelerated() ? 4 : 0);
+    if (samples < 0) samples = context.HardwareAccelerated() ? 4 : 0;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    target.Begin(context, size, std::min(samples, static_cast<int>(maxSamples)));
     batcher.Update(MeshRenderer::AllActive());
 
     gl.SetScissor({0, 0, size.x, size.y});
@@ -317,9 +320,29 @@ void RenderSystem::Impl::DrawSkyBackground() {
     ++stats->triangles;
 }
 
+namespace {
+
+/// Sharper slanted textures (the track seen from a low camera) where the hardware does it cheaply.
+float Anisotropy(const GraphicsContext& context) {
+    if (!context.HardwareAccelerated()) return 1;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name && std::strcmp(name, "GL_EXT_texture_filter_anisotropic") == 0) {
+            GLfloat most = 1;
+            glGetFloatv(0x84FF, &most);  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
+            return std::min(most, 8.0f);
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(GraphicsContext& context) : context_(context) {
     context_.MakeCurrent();
-    impl_ = std::make_unique<Impl>();
+    impl_ = std::make_unique<Impl>(Anisotropy(context_));
 }
 
 RenderSystem::~RenderSystem() {
@@ -329,7 +352,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::RenderFrame() {
     context_.MakeCurrent();
-    impl_->Frame(context_, stats_);
+    impl_->Frame(context_, stats_, samples_);
 }
 
 void RenderSystem::Draw() {

@@ -31,6 +31,10 @@ public:
     /// Draws the current frame now, whatever SetDrawing says, and returns it.
     Image Capture();
     const RenderStats& LastFrameStats() const { return stats_; }
+    /// Samples per pixel for antialiasing (clamped to what the driver allows); -1 chooses:
+    /// 4 on hardware, none on a software renderer, where it costs too much.
+    void SetMultisampling(int samples) { samples_ = samples; }
+    int Multisampling() const { return samples_; }
 
     struct Impl;
 
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<Impl> impl_;
     RenderStats stats_;
     bool drawing_ = true;
+    int samples_ = -1;
 };
 
 /// A place to draw: an SDL window with a GL ES 3.0 context, or an EGL off-screen surface.

@@ -50,16 +50,57 @@ TEST_F(RenderSystemTest, SkyFadesFromHorizonToZenith) {
     Lighting& light = Lighting::Current();
     light.skyHorizon = Color::FromHex(0xe0e0e0);
     light.skyZenith = Color::FromHex(0x2050d0);
-    Object& o = PlaceCamera({0, 1, 0}, {0, 1, 1}).Object();
-    o.SetEulerAngles({-30, 0, 0});  // looking up: the horizon lies below the bottom row
-    const Image image = renderer->Capture();
+    Camera& camera = PlaceCamera({0, 1, 0}, {0, 1, 1});
+    camera.Object().SetEulerAngles({-30, 0, 0});  // looking up: the horizon lies below the bottom row
+    auto dome = std::make_shared<Material>();
+    dome->shading = Shading::Sky;
+    MeshRenderer& sphere = Place("Sky dome", Sphere(), dome, {0, 1, 0});
+    sphere.Object().SetLocalScale(Vec3(50));
+    const struct {
+        const char* what;
+        Camera::Clear clear;
+        bool dome;
+    } cases[] = {{"Clear::Sky", Camera::Clear::Sky, false}, {"a sky-shaded mesh", Camera::Clear::Color, true}};
+    for (auto c : cases) {
+        camera.clear = c.clear;
+        camera.background = {0, 0, 0, 1};
+        sphere.SetEnabled(c.dome);
+        const Image image = renderer->Capture();
+        const glm::ivec4 top = PixelAt(image, kWidth / 2, 0), bottom = PixelAt(image, kWidth / 2, kHeight - 1);
+        EXPECT_LT(top.r, bottom.r - 30) << c.what << ": higher up is nearer the zenith's blue";
+        EXPECT_GT(top.b, top.r + 60) << c.what;
+        EXPECT_GT(bottom.r, 150) << c.what << ": near the horizon the sky is pale";
+        for (int y = 1; y < kHeight; ++y) {
+            EXPECT_LE(PixelAt(image, kWidth / 2, y - 1).r, PixelAt(image, kWidth / 2, y).r + 1) << c.what << y;
+        }
+    }
+}
 
-    const glm::ivec4 top = PixelAt(image, kWidth / 2, 0), bottom = PixelAt(image, kWidth / 2, kHeight - 1);
-    EXPECT_LT(top.r, bottom.r - 30) << "higher up is nearer the zenith's blue";
-    EXPECT_GT(top.b, top.r + 60);
-    EXPECT_GT(bottom.r, 150) << "near the horizon the sky is pale";
-    for (int y = 1; y < kHeight; ++y) {
-        EXPECT_LE(PixelAt(image, kWidth / 2, y - 1).r, PixelAt(image, kWidth / 2, y).r + 1) << "row " << y;
+TEST_F(RenderSystemTest, ViewportsSplitTheScreen) {
+    Camera& left = FrontCamera();
+    left.viewport = {0, 0, 0.5f, 1};
+    left.background = {1, 0, 0, 1};
+    Camera& right = FrontCamera();
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    right.background = {0, 0, 1, 1};
+    Place("White", Panel(1, 1), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0});
+    const Image image = renderer->Capture();
+    ExpectNear(PixelAt(image, 10, 90), {255, 0, 0}, 1, "left view's background");
+    ExpectNear(PixelAt(image, 310, 90), {0, 0, 255}, 1, "right view's background");
+    ExpectNear(PixelAt(image, 80, 90), {255, 255, 255}, 1, "the panel in the left view's centre");
+    ExpectNear(PixelAt(image, 240, 90), {255, 255, 255}, 1, "and in the right's");
+}
+
+TEST_F(RenderSystemTest, MultisamplingSmoothsEdges) {
+    FrontCamera();
+    Place("Tilted", Panel(3, 3), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0}, {0, 0, 20});
+    for (int samples : {0, 4}) {
+        renderer->SetMultisampling(samples);
+        const Image image = renderer->Capture();
+        int partial = 0;
+        for (size_t i = 0; i < image.rgba.size(); i += 4) partial += image.rgba[i] > 10 && image.rgba[i] < 245;
+        EXPECT_EQ(partial > 50, samples > 0) << samples << " samples: " << partial << " edge pixels in between";
+        EXPECT_EQ(Center(image).r, 255) << samples;
     }
 }
 

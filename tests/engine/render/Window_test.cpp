@@ -51,6 +51,7 @@ TEST(Window, DrawsIntoAWindowAndFollowsItsSize) {
         Place("Panel", Panel(2, 2), sprite, {0, 0, 0});
         int events = 0;
         window->PollEvents([&](const void* e) { events += e != nullptr; });
+        renderer.SetMultisampling(4);  // the samples resolve before the copy to the window
         renderer.Draw();
         const Image image = renderer.Capture();
         const glm::ivec4 center = PixelAt(image, 160, 90);
