@@ -53,7 +53,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     settings.size.x, settings.size.y, flags);
     if (!impl->window) {
-        Log::Error("window: cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
+        Log::Error("window: cannot open a {}x{} window ({})", settings.size.x, settings.size.y,
+                   SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -80,11 +81,21 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-glm::ivec2 Window::Size() const { return impl_->drawable; }
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(impl_->window, impl_->context); }
-void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
-bool Window::HardwareAccelerated() const { return !IsSoftwareRenderer(impl_->renderer); }
-std::string Window::RendererName() const { return impl_->renderer; }
+glm::ivec2 Window::Size() const {
+    return impl_->drawable;
+}
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+}
+void Window::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
+bool Window::HardwareAccelerated() const {
+    return !IsSoftwareRenderer(impl_->renderer);
+}
+std::string Window::RendererName() const {
+    return impl_->renderer;
+}
 
 glm::ivec2 Window::PointSize() const {
     glm::ivec2 size;
@@ -104,8 +115,12 @@ void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent
     }
 }
 
-bool Window::QuitRequested() const { return impl_->quit; }
-void Window::SetTitle(std::string_view title) { SDL_SetWindowTitle(impl_->window, std::string(title).c_str()); }
+bool Window::QuitRequested() const {
+    return impl_->quit;
+}
+void Window::SetTitle(std::string_view title) {
+    SDL_SetWindowTitle(impl_->window, std::string(title).c_str());
+}
 
 void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -16,7 +16,7 @@ struct WindowSettings {
     glm::ivec2 size{1280, 720};  ///< Screen points; the drawable may hold more pixels (high DPI).
     bool fullscreen = false;     ///< Fullscreen at the desktop's resolution.
     bool resizable = true;
-    bool vsync = false;          ///< Off by default: the frame rate is the game's to cap.
+    bool vsync = false;  ///< Off by default: the frame rate is the game's to cap.
 };
 
 class Window final : public GraphicsContext {

@@ -37,12 +37,18 @@ FreeTypeLibrary& Library() {
 
 const char* FileName(FontStyle style) {
     switch (style) {
-        case FontStyle::Regular: return "Inter-Regular.otf";
-        case FontStyle::Bold: return "Inter-Bold.otf";
-        case FontStyle::BoldItalic: return "Inter-BoldItalic.otf";
-        case FontStyle::Italic: return "Inter-Italic.otf";
-        case FontStyle::Black: return "Inter-Black.otf";
-        case FontStyle::BlackItalic: return "Inter-BlackItalic.otf";
+        case FontStyle::Regular:
+            return "Inter-Regular.otf";
+        case FontStyle::Bold:
+            return "Inter-Bold.otf";
+        case FontStyle::BoldItalic:
+            return "Inter-BoldItalic.otf";
+        case FontStyle::Italic:
+            return "Inter-Italic.otf";
+        case FontStyle::Black:
+            return "Inter-Black.otf";
+        case FontStyle::BlackItalic:
+            return "Inter-BlackItalic.otf";
     }
     return "Inter-Regular.otf";
 }
@@ -74,15 +80,17 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
     return c;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 }  // namespace
 
 struct Font::Impl {
     struct Glyph {
         char32_t codepoint = 0;
-        unsigned index = 0;     ///< 0: the font lacks it.
-        float advance = 0;      ///< Em.
+        unsigned index = 0;  ///< 0: the font lacks it.
+        float advance = 0;   ///< Em.
         bool rasterized = false;
         bool hasImage = false;  ///< False for blanks.
         AtlasRect rect;
@@ -119,7 +127,8 @@ struct Font::Impl {
         ascender = face->ascender;
         descender = face->descender;
         FT_ULong length = 0;
-        if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 && length > 0) {
+        if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 &&
+            length > 0) {
             std::vector<uint8_t> table(length);
             if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, table.data(), &length) == 0) {
                 kerning = GposKerning(std::move(table));
@@ -159,7 +168,8 @@ struct Font::Impl {
         if (bitmap.width == 0 || bitmap.rows == 0) return;
         if (!atlas.Add(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
                        bitmap.pitch, kSupersample, g.rect)) {
-            Log::Warning("font: the glyph atlas is full; U+{:04X} is not drawn", static_cast<uint32_t>(g.codepoint));
+            Log::Warning("font: the glyph atlas is full; U+{:04X} is not drawn",
+                         static_cast<uint32_t>(g.codepoint));
             return;
         }
         constexpr float fine = GlyphAtlas::kEmPixels * kSupersample;
@@ -241,7 +251,8 @@ struct Font::Impl {
     Vec2 SizeOf(const std::vector<Line>& lines, const TextLayout& layout) const {
         float width = 0;
         for (const Line& l : lines) width = std::max(width, l.width);
-        const float height = layout.size + (static_cast<float>(lines.size()) - 1) * layout.size * layout.lineSpacing;
+        const float height =
+            layout.size + (static_cast<float>(lines.size()) - 1) * layout.size * layout.lineSpacing;
         return {width, height};
     }
 };
@@ -262,9 +273,13 @@ std::shared_ptr<Font> Font::Get(FontStyle style) {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-const TexturePtr& Font::Atlas() const { return impl_->atlas.Texture(); }
+const TexturePtr& Font::Atlas() const {
+    return impl_->atlas.Texture();
+}
 
-bool Font::HasGlyph(char32_t codepoint) const { return impl_->Get(codepoint).index != 0; }
+bool Font::HasGlyph(char32_t codepoint) const {
+    return impl_->Get(codepoint).index != 0;
+}
 
 Vec2 Font::Measure(std::string_view utf8, const TextLayout& layout) const {
     return impl_->SizeOf(impl_->Lay(utf8, layout), layout);
@@ -294,7 +309,7 @@ Vec2 Font::Build(std::string_view utf8, const TextLayout& layout, Mesh& mesh, Co
         const Impl::Line& line = lines[l];
         const float baseline = -static_cast<float>(l) * layout.size * layout.lineSpacing - ascent;
         const float free = box - line.width;
-        const float start = layout.align == TextAlign::Center ? free * 0.5f
+        const float start = layout.align == TextAlign::Center  ? free * 0.5f
                             : layout.align == TextAlign::Right ? free
                                                                : 0.0f;
         for (const Impl::Placed& p : line.glyphs) {

@@ -19,12 +19,12 @@ enum class FontStyle { Regular, Bold, BoldItalic, Italic, Black, BlackItalic };
 enum class TextAlign { Left, Center, Right };
 
 struct TextLayout {
-    float size = 32;                   ///< Line height in pixels (or units): ascender to descender.
+    float size = 32;  ///< Line height in pixels (or units): ascender to descender.
     /// Center and Right align each line within maxWidth when it is set, else within the widest line.
     TextAlign align = TextAlign::Left;
-    float maxWidth = 0;                ///< Wrap at this width when more than 0.
-    bool tabularFigures = false;       ///< Equal-width digits, for times and counts.
-    float lineSpacing = 1.15f;         ///< Baseline to baseline, in line heights.
+    float maxWidth = 0;           ///< Wrap at this width when more than 0.
+    bool tabularFigures = false;  ///< Equal-width digits, for times and counts.
+    float lineSpacing = 1.15f;    ///< Baseline to baseline, in line heights.
 };
 
 class Font {

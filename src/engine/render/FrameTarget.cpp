@@ -8,7 +8,9 @@
 
 namespace engine {
 
-FrameTarget::~FrameTarget() { Release(); }
+FrameTarget::~FrameTarget() {
+    Release();
+}
 
 void FrameTarget::Release() {
     if (drawFbo_) glDeleteFramebuffers(1, &drawFbo_);

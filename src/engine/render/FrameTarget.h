@@ -33,8 +33,8 @@ private:
     int samples_ = -1;
     bool hasTexture_ = false;
     unsigned drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;  ///< Ours, when used.
-    unsigned textureFbo_ = 0, texture_ = 0;                       ///< Single-sample copy for a window.
-    unsigned draw_ = 0, resolved_ = 0;                             ///< In use this frame.
+    unsigned textureFbo_ = 0, texture_ = 0;                     ///< Single-sample copy for a window.
+    unsigned draw_ = 0, resolved_ = 0;                          ///< In use this frame.
 };
 
 }  // namespace engine

@@ -11,9 +11,13 @@ constexpr uint16_t kExtension = 9;
 constexpr uint16_t kXAdvance = 0x0004;
 
 /// Bytes of a value record of this format: two for each field present.
-size_t ValueSize(uint16_t format) { return static_cast<size_t>(std::popcount(format & 0xffu)) * 2; }
+size_t ValueSize(uint16_t format) {
+    return static_cast<size_t>(std::popcount(format & 0xffu)) * 2;
+}
 /// Where XAdvance sits inside a value record, after XPlacement and YPlacement if present.
-size_t XAdvanceAt(uint16_t format) { return static_cast<size_t>(std::popcount(format & 0x3u)) * 2; }
+size_t XAdvanceAt(uint16_t format) {
+    return static_cast<size_t>(std::popcount(format & 0x3u)) * 2;
+}
 }  // namespace
 
 uint16_t GposKerning::U16(size_t at) const {

@@ -12,7 +12,8 @@ enum class Shading {
     Lit,     ///< Sun, sky-and-ground ambient, a specular highlight, distance haze.
     Unlit,   ///< Colour times texture times vertex colour.
     Sprite,  ///< As Unlit, for GUI quads; alpha blended, no depth.
-    Text,    ///< Glyph coverage in the texture's alpha, tinted by colour times vertex colour.
+    Text,    ///< Glyphs (Font's distance fields) in the texture's alpha, tinted by colour times vertex
+             ///< colour; uvs are in texels of the texture, so a growing atlas keeps text valid.
     Sky,     ///< A gradient from the lighting's horizon to zenith colours; drawn behind everything.
 };
 
@@ -30,8 +31,8 @@ struct Material {
     bool depthTest = true;
     bool depthWrite = true;
     bool doubleSided = false;
-    bool fog = true;
-    int queue = 0;  ///< Draw order among transparent materials and overlays; lower first.
+    bool fog = true;  ///< Distance haze, under perspective cameras.
+    int queue = 0;    ///< Draw order among transparent materials and overlays; lower first.
 
     static std::shared_ptr<Material> MakeLit(Color color, float gloss = 0.2f);
     static std::shared_ptr<Material> MakeUnlit(Color color, TexturePtr texture = nullptr);

@@ -9,7 +9,9 @@ std::vector<MeshRenderer*>& Active() {
 uint64_t lastSerial = 0;
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::AllActive() { return Active(); }
+const std::vector<MeshRenderer*>& MeshRenderer::AllActive() {
+    return Active();
+}
 
 void MeshRenderer::OnEnable() {
     if (serial_.value == 0) serial_.value = ++lastSerial;

@@ -20,8 +20,12 @@
 namespace engine {
 namespace {
 
-float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-Vec3 Linear(const Color& c) { return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)}; }
+float ToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+Vec3 Linear(const Color& c) {
+    return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};
+}
 
 const Mat4 kIdentity(1);
 
@@ -31,7 +35,7 @@ struct Item {
     const Material* material;
     const Mat4* model;
     Program program;
-    float distance;  ///< Along the view, for sorting transparent surfaces.
+    float distance;                ///< Along the view, for sorting transparent surfaces.
     const MeshRenderer* renderer;  ///< None for merged chunks.
 };
 
@@ -131,9 +135,14 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     gl.SetDepth(true, true);
     switch (cam.clear) {
         case Camera::Clear::Sky:
-        case Camera::Clear::Color: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-        case Camera::Clear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::Clear::Nothing: break;
+        case Camera::Clear::Color:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::Clear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::Clear::Nothing:
+            break;
     }
 
     Collect(Frustum(viewProj));
@@ -195,13 +204,20 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
 
 void RenderSystem::Impl::Add(const MeshPtr& mesh, const Material& material, const Mat4& model,
                              const Bounds& world, const MeshRenderer* renderer) {
-    const Item item{&mesh, &material, &model, ShaderLibrary::For(material),
-                    glm::dot(world.Center() - eye, forward), renderer};
+    const Item item{
+        &mesh,   &material, &model, ShaderLibrary::For(material), glm::dot(world.Center() - eye, forward),
+        renderer};
     switch (material.shading) {
-        case Shading::Sky: sky.push_back(item); break;
+        case Shading::Sky:
+            sky.push_back(item);
+            break;
         case Shading::Sprite:
-        case Shading::Text: overlay.push_back(item); break;
-        default: (material.blend == Blend::Opaque ? opaque : transparent).push_back(item); break;
+        case Shading::Text:
+            overlay.push_back(item);
+            break;
+        default:
+            (material.blend == Blend::Opaque ? opaque : transparent).push_back(item);
+            break;
     }
 }
 
@@ -240,7 +256,9 @@ void RenderSystem::Impl::ApplyMaterial(const ShaderProgram& program, const Mater
     const bool overlay = m.shading == Shading::Sprite || m.shading == Shading::Text;
     const Lighting& l = Lighting::Current();
     const float range = std::max(l.fogEnd - l.fogStart, 1e-3f);
-    glUniform3f(program[Uniform::Fog], l.fogStart, 1.0f / range, m.fog && !overlay ? 1.0f : 0.0f);
+    // Haze needs a sense of distance: none for GUI overlays or orthographic views (in pixels).
+    const bool haze = m.fog && !overlay && camera->projection == Camera::Projection::Perspective;
+    glUniform3f(program[Uniform::Fog], l.fogStart, 1.0f / range, haze ? 1.0f : 0.0f);
     Vec2 uvScale = m.tiling;
     // Glyph quads carry atlas texels, so text stays valid while the atlas grows.
     if (m.shading == Shading::Text && m.texture) {

@@ -199,9 +199,10 @@ void main() {
 )";
 
 constexpr const char* kUniformNames[] = {
-    "uViewProj", "uModel", "uNormalMatrix", "uUvScale", "uColor", "uEmission", "uGloss", "uShininess",
-    "uTexture", "uCameraPos", "uSunDir", "uSunColor", "uSkyAmbient", "uGroundAmbient", "uFogColor", "uFog",
-    "uZenith", "uHorizon", "uInverseViewProj", "uFullscreen", "uEncodeOutput"};
+    "uViewProj",        "uModel",         "uNormalMatrix", "uUvScale",   "uColor",  "uEmission",
+    "uGloss",           "uShininess",     "uTexture",      "uCameraPos", "uSunDir", "uSunColor",
+    "uSkyAmbient",      "uGroundAmbient", "uFogColor",     "uFog",       "uZenith", "uHorizon",
+    "uInverseViewProj", "uFullscreen",    "uEncodeOutput"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 GLuint Compile(GLenum kind, const std::string& source, const char* name) {
@@ -263,7 +264,8 @@ ShaderLibrary::ShaderLibrary() {
     set(Program::Lit, Link("lit", meshVertex, header + kFog + kLitFragment));
     set(Program::LitTextured, Link("lit textured", meshVertex, textured + kFog + kLitFragment));
     set(Program::Unlit, Link("unlit", meshVertex, header + kFog + kEncode + kUnlitFragment));
-    set(Program::UnlitTextured, Link("unlit textured", meshVertex, textured + kFog + kEncode + kUnlitFragment));
+    set(Program::UnlitTextured,
+        Link("unlit textured", meshVertex, textured + kFog + kEncode + kUnlitFragment));
     set(Program::Text, Link("text", meshVertex, header + kEncode + kTextFragment));
     set(Program::Sky, Link("sky", header + kSkyVertex, header + kSkyFragment));
     set(Program::Present, Link("present", header + kPresentVertex, header + kEncode + kPresentFragment));
@@ -283,11 +285,15 @@ ShaderLibrary::~ShaderLibrary() {
 Program ShaderLibrary::For(const Material& material) {
     const bool textured = material.texture != nullptr;
     switch (material.shading) {
-        case Shading::Lit: return textured ? Program::LitTextured : Program::Lit;
+        case Shading::Lit:
+            return textured ? Program::LitTextured : Program::Lit;
         case Shading::Unlit:
-        case Shading::Sprite: return textured ? Program::UnlitTextured : Program::Unlit;
-        case Shading::Text: return Program::Text;
-        case Shading::Sky: return Program::Sky;
+        case Shading::Sprite:
+            return textured ? Program::UnlitTextured : Program::Unlit;
+        case Shading::Text:
+            return Program::Text;
+        case Shading::Sky:
+            return Program::Sky;
     }
     return Program::Unlit;
 }

@@ -9,9 +9,28 @@
 namespace engine {
 
 enum class Uniform {
-    ViewProj, Model, NormalMatrix, UvScale, Color, Emission, Gloss, Shininess, Texture,
-    CameraPos, SunDir, SunColor, SkyAmbient, GroundAmbient, FogColor, Fog, Zenith, Horizon,
-    InverseViewProj, Fullscreen, EncodeOutput, Count
+    ViewProj,
+    Model,
+    NormalMatrix,
+    UvScale,
+    Color,
+    Emission,
+    Gloss,
+    Shininess,
+    Texture,
+    CameraPos,
+    SunDir,
+    SunColor,
+    SkyAmbient,
+    GroundAmbient,
+    FogColor,
+    Fog,
+    Zenith,
+    Horizon,
+    InverseViewProj,
+    Fullscreen,
+    EncodeOutput,
+    Count
 };
 
 /// Every program the renderer uses. Lit and Unlit come with and without a texture, so that

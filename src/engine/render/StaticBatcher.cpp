@@ -44,7 +44,8 @@ void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
         lo = glm::min(lo, it->center);
         hi = glm::max(hi, it->center);
     }
-    const bool fits = triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices;
+    const bool fits =
+        triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices;
     if (fits || end - begin == 1) {
         parts.emplace_back(begin, end);
         return;
@@ -52,9 +53,8 @@ void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
     const Vec3 spread = hi - lo;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
     const auto middle = begin + (end - begin) / 2;
-    std::nth_element(begin, middle, end, [axis](const Piece& a, const Piece& b) {
-        return a.center[axis] < b.center[axis];
-    });
+    std::nth_element(begin, middle, end,
+                     [axis](const Piece& a, const Piece& b) { return a.center[axis] < b.center[axis]; });
     Split(begin, middle, parts);
     Split(middle, end, parts);
 }
@@ -131,7 +131,8 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
         mesh->vertices.reserve(vertices);
         mesh->indices.reserve(indices);
         // Keep the renderers' own order inside a chunk, so a rebuild draws the same picture.
-        std::sort(begin, end, [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });
+        std::sort(begin, end,
+                  [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });
         for (auto it = begin; it != end; ++it) {
             AppendWorld(*mesh, *it->renderer->mesh, it->renderer->Object().WorldMatrix());
         }

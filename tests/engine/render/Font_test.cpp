@@ -102,7 +102,9 @@ TEST_F(FontTest, BuildMatchesMeasureAndAligns) {
         EXPECT_LE(b.max.y, 0.5f) << "text grows down from y = 0";
         EXPECT_GE(b.min.y, -measured.y - layout.size * 0.15f) << "glyph images have a margin round the ink";
         const float free = layout.maxWidth - measured.x;
-        const float expectedLeft = align == TextAlign::Left ? 0 : align == TextAlign::Center ? free / 2 : free;
+        const float expectedLeft = align == TextAlign::Left     ? 0
+                                   : align == TextAlign::Center ? free / 2
+                                                                : free;
         EXPECT_NEAR(b.min.x, expectedLeft, layout.size * 0.25f) << static_cast<int>(align);
         EXPECT_EQ(mesh.vertices.front().color, (Color{1, 0, 0, 1}));
     }

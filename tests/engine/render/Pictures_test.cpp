@@ -33,7 +33,8 @@ Camera& PlaceGuiCamera(Vec2 screen) {
     return gui;
 }
 
-MeshRenderer& PlaceText(FontStyle style, std::string_view text, TextLayout layout, Vec2 topLeft, Color color) {
+MeshRenderer& PlaceText(FontStyle style, std::string_view text, TextLayout layout, Vec2 topLeft,
+                        Color color) {
     auto font = Font::Get(style);
     auto mesh = std::make_shared<Mesh>();
     font->Build(text, layout, *mesh, color);
@@ -61,9 +62,10 @@ TEST(Pictures, DISABLED_LitSceneWithText) {
     }
     auto ground = Material::MakeLit(Color::FromHex(0x6a9a5a), 0.05f);
     ground->texture = Texture::FromPixels(64, 64, grid, {.repeat = true});
-    ground->tiling = {40, 40};
-    Place("Ground", Ground(400), ground, {0, 0, 0});
-    Place("Red cube", Cube(1.6f), Material::MakeLit(Color::FromHex(0xd83a2e), 0.5f), {-1.5f, 0.8f, 0}, {0, 30, 0});
+    ground->tiling = {300, 300};
+    Place("Ground", Ground(3000), ground, {0, 0, 0});
+    Place("Red cube", Cube(1.6f), Material::MakeLit(Color::FromHex(0xd83a2e), 0.5f), {-1.5f, 0.8f, 0},
+          {0, 30, 0});
     Place("Blue sphere", Sphere(), Material::MakeLit(Color::FromHex(0x2e6ad8), 0.9f), {1.2f, 0.9f, -0.5f})
         .Object()
         .SetLocalScale(Vec3(1.8f));
@@ -72,7 +74,8 @@ TEST(Pictures, DISABLED_LitSceneWithText) {
         .Object()
         .SetLocalScale({6, 0.5f, 1});
     for (int i = 0; i < 30; ++i) {
-        Place("Pillar", Cube(1), Material::MakeLit(Color::FromHex(0xe8e0d0), 0.2f), {-30.0f + i * 6, 2, 40.0f + i * 12})
+        Place("Pillar", Cube(1), Material::MakeLit(Color::FromHex(0xe8e0d0), 0.2f),
+              {-30.0f + i * 6, 2, 40.0f + i * 12})
             .Object()
             .SetLocalScale({1.5f, 4, 1.5f});
     }

@@ -11,7 +11,7 @@ namespace shapes {
 struct DrawBenchResult {
     double framesPerSecond = 0;
     int drawCalls = 0;
-    int64_t triangles = 0;  ///< Drawn in the last frame.
+    int64_t triangles = 0;       ///< Drawn in the last frame.
     int64_t sceneTriangles = 0;  ///< In the whole scene.
     std::string renderer;
 };
@@ -33,13 +33,13 @@ inline DrawBenchResult MeasureDrawing(int staticPieces = 1000, int movingPieces 
     const float spacing = 3;
     const float depth = spacing * (staticPieces / columns + 1);
     PlaceCamera({0, 25, -20}, {0, 0, depth * 0.4f});
-    Place("Ground", Ground(400), Material::MakeLit(Color::FromHex(0x5a8a4a), 0.05f), {0, 0, 100}).isStatic = true;
+    Place("Ground", Ground(400), Material::MakeLit(Color::FromHex(0x5a8a4a), 0.05f), {0, 0, 100}).isStatic =
+        true;
     result.sceneTriangles += 2;
     auto piece = Sphere(9);
-    const MaterialPtr materials[] = {Material::MakeLit(Color::FromHex(0xd83a2e), 0.5f),
-                                     Material::MakeLit(Color::FromHex(0x2e6ad8), 0.8f),
-                                     Material::MakeLit(Color::FromHex(0xf2c230), 0.3f),
-                                     Material::MakeLit(Color::FromHex(0xe8e0d0), 0.2f)};
+    const MaterialPtr materials[] = {
+        Material::MakeLit(Color::FromHex(0xd83a2e), 0.5f), Material::MakeLit(Color::FromHex(0x2e6ad8), 0.8f),
+        Material::MakeLit(Color::FromHex(0xf2c230), 0.3f), Material::MakeLit(Color::FromHex(0xe8e0d0), 0.2f)};
     for (int i = 0; i < staticPieces; ++i) {
         const Vec3 at((i % columns - columns / 2) * spacing, 1, (i / columns) * spacing);
         MeshRenderer& r = Place("Piece", piece, materials[i % 4], at);

@@ -37,9 +37,10 @@ TEST_F(RenderSystemTest, SunlitFaceIsBrighterThanTheFaceInShadeAndTheGroundShows
     Place("Cube", Cube(1.5f), Material::MakeLit(Color::FromHex(0xc0c0c0), 0), {0, 0.75f, 0});
     const Image image = renderer->Capture();
 
-    const glm::ivec4 lit = PixelOf(image, camera, {0.75f, 0.75f, 0});     // the +x face
+    const glm::ivec4 lit = PixelOf(image, camera, {0.75f, 0.75f, 0});      // the +x face
     const glm::ivec4 shaded = PixelOf(image, camera, {0, 0.75f, -0.75f});  // the -z face
-    EXPECT_GT(Brightness(lit), Brightness(shaded) + 90) << "lit " << Brightness(lit) << " shaded " << Brightness(shaded);
+    EXPECT_GT(Brightness(lit), Brightness(shaded) + 90)
+        << "lit " << Brightness(lit) << " shaded " << Brightness(shaded);
     EXPECT_GT(Brightness(shaded), 60) << "the shaded face still gets the sky's ambient";
     const glm::ivec4 ground = PixelOf(image, camera, {-2, 0, -1.5f});
     EXPECT_GT(ground.g, ground.r + 40);
@@ -60,18 +61,21 @@ TEST_F(RenderSystemTest, SkyFadesFromHorizonToZenith) {
         const char* what;
         Camera::Clear clear;
         bool dome;
-    } cases[] = {{"Clear::Sky", Camera::Clear::Sky, false}, {"a sky-shaded mesh", Camera::Clear::Color, true}};
+    } cases[] = {{"Clear::Sky", Camera::Clear::Sky, false},
+                 {"a sky-shaded mesh", Camera::Clear::Color, true}};
     for (auto c : cases) {
         camera.clear = c.clear;
         camera.background = {0, 0, 0, 1};
         sphere.SetEnabled(c.dome);
         const Image image = renderer->Capture();
-        const glm::ivec4 top = PixelAt(image, kWidth / 2, 0), bottom = PixelAt(image, kWidth / 2, kHeight - 1);
+        const glm::ivec4 top = PixelAt(image, kWidth / 2, 0),
+                         bottom = PixelAt(image, kWidth / 2, kHeight - 1);
         EXPECT_LT(top.r, bottom.r - 30) << c.what << ": higher up is nearer the zenith's blue";
         EXPECT_GT(top.b, top.r + 60) << c.what;
         EXPECT_GT(bottom.r, 150) << c.what << ": near the horizon the sky is pale";
         for (int y = 1; y < kHeight; ++y) {
-            EXPECT_LE(PixelAt(image, kWidth / 2, y - 1).r, PixelAt(image, kWidth / 2, y).r + 1) << c.what << y;
+            EXPECT_LE(PixelAt(image, kWidth / 2, y - 1).r, PixelAt(image, kWidth / 2, y).r + 1)
+                << c.what << y;
         }
     }
 }
@@ -98,8 +102,10 @@ TEST_F(RenderSystemTest, MultisamplingSmoothsEdges) {
         renderer->SetMultisampling(samples);
         const Image image = renderer->Capture();
         int partial = 0;
-        for (size_t i = 0; i < image.rgba.size(); i += 4) partial += image.rgba[i] > 10 && image.rgba[i] < 245;
-        EXPECT_EQ(partial > 50, samples > 0) << samples << " samples: " << partial << " edge pixels in between";
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            partial += image.rgba[i] > 10 && image.rgba[i] < 245;
+        EXPECT_EQ(partial > 50, samples > 0)
+            << samples << " samples: " << partial << " edge pixels in between";
         EXPECT_EQ(Center(image).r, 255) << samples;
     }
 }
@@ -179,8 +185,8 @@ TEST_F(RenderSystemTest, StatsCountDrawCallsAndTriangles) {
         int64_t triangles;
     } cases[] = {
         {Camera::Clear::Color, {0, 0.5f, 0}, 2, 14},
-        {Camera::Clear::Sky, {0, 0.5f, 0}, 3, 15},      // the sky is one more triangle
-        {Camera::Clear::Color, {0, 0.5f, -20}, 1, 2},   // behind the camera: culled
+        {Camera::Clear::Sky, {0, 0.5f, 0}, 3, 15},     // the sky is one more triangle
+        {Camera::Clear::Color, {0, 0.5f, -20}, 1, 2},  // behind the camera: culled
     };
     Camera& camera = PlaceCamera({0, 2, -5}, {0, 0, 0});
     Place("Ground", Ground(4), Material::MakeLit({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
@@ -218,7 +224,8 @@ protected:
         std::vector<MeshRenderer*> cubes;
         for (int x = 0; x < kSide; ++x) {
             for (int z = 0; z < kSide; ++z) {
-                MeshRenderer& r = Place("Piece", mesh, material, {x - kSide / 2.0f, 0.3f, z * 1.0f}, {0, x * 9.0f, 0});
+                MeshRenderer& r =
+                    Place("Piece", mesh, material, {x - kSide / 2.0f, 0.3f, z * 1.0f}, {0, x * 9.0f, 0});
                 r.isStatic = isStatic;
                 cubes.push_back(&r);
             }
@@ -243,7 +250,8 @@ TEST_F(StaticBatchingTest, MergedStaticPiecesTakeFewDrawCallsAndLookTheSame) {
     EXPECT_LE(mergedCalls, 4);
     EXPECT_GE(renderer->LastFrameStats().triangles, triangles) << "merged chunks draw every piece in view";
     int differing = 0;
-    for (size_t i = 0; i < separate.rgba.size(); ++i) differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
+    for (size_t i = 0; i < separate.rgba.size(); ++i)
+        differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
     EXPECT_LT(differing, static_cast<int>(separate.rgba.size() / 200)) << "merging changes the picture";
 }
 

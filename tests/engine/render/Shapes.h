@@ -103,7 +103,9 @@ inline glm::ivec4 PixelAt(const Image& image, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-inline int Brightness(glm::ivec4 p) { return p.r + p.g + p.b; }
+inline int Brightness(glm::ivec4 p) {
+    return p.r + p.g + p.b;
+}
 
 /// An engine and a renderer over one headless context shared by the whole test program.
 class HeadlessScene : public ::testing::Test {

@@ -29,14 +29,16 @@ private:
 };
 
 TEST(Window, WithoutADisplayThereIsNoWindowAndALogLine) {
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
     const int errors = Log::ErrorCount();
     EXPECT_EQ(Window::Create({.size = {320, 180}}), nullptr);
     EXPECT_EQ(Log::ErrorCount(), errors + 1);
 }
 
 TEST(Window, DrawsIntoAWindowAndFollowsItsSize) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb)";
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display (run under Xvfb)";
     Engine engine{std::make_unique<ManualClock>()};
     std::unique_ptr<Window> window = Window::Create({.title = "render test", .size = {320, 180}});
     ASSERT_TRUE(window);
