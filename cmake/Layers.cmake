@@ -2,7 +2,8 @@
 # Each target gets an include root of its own in the build tree, holding links to exactly those
 # folders, so an include that points upward does not compile.
 
-set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# -Wrestrict is off: GCC 12 at -O3 reports std::string's own inserts as overlapping copies (GCC bug 105329).
+set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 # ravolt_include_root(<name> <folder>...) makes build/include/<name>/ with a link for each folder of src/.
 function(ravolt_include_root name)
