@@ -1,0 +1,47 @@
+#pragma once
+// The collider shapes: box, sphere, capsule and triangle mesh.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 size{1};  ///< Edge lengths in local units.
+
+    ShapeSpec Shape() const override { return {.kind = ShapeSpec::Kind::Box, .size = size}; }
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;  ///< Local units; the largest axis of the object's scale applies.
+
+    ShapeSpec Shape() const override { return {.kind = ShapeSpec::Kind::Sphere, .radius = radius}; }
+};
+
+/// A cylinder with rounded ends along one local axis.
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;  ///< Local units.
+    float height = 2;     ///< End to end, caps included; never less than twice the radius.
+    int direction = 1;    ///< The long axis: 0 x, 1 y, 2 z.
+
+    ShapeSpec Shape() const override {
+        return {.kind = ShapeSpec::Kind::Capsule, .radius = radius, .height = height, .axis = direction};
+    }
+};
+
+/// The triangles of a mesh (counter-clockwise seen from the front). Ray casts hit front faces only.
+/// A moving body cannot carry a hollow mesh: on a body the mesh's convex hull is used, as with `convex`.
+class MeshCollider final : public Collider {
+public:
+    MeshPtr mesh;
+    bool convex = false;  ///< Use the convex hull of the vertices.
+
+    ShapeSpec Shape() const override {
+        return {.kind = ShapeSpec::Kind::Mesh, .mesh = mesh, .meshVersion = mesh ? mesh->Version() : 0,
+                .convex = convex};
+    }
+};
+
+}  // namespace engine
