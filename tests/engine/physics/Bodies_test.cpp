@@ -182,4 +182,48 @@ TEST_F(PhysicsTest, MovingTheObjectTeleportsTheBody) {
     EXPECT_NEAR(body.Object().Position().x, 20, 1e-5f) << "and no blend from the old place";
 }
 
+TEST_F(PhysicsTest, AClonedBodyIsABodyOfItsOwn) {
+    RigidBody& original = Box({0, 10, 0});
+    Object::Create("Wheel", &original.Object()).AddComponent<SphereCollider>();
+    original.drag = 0.5f;
+    Step(10);
+    Object& copy = Object::Clone(original.Object());
+    copy.SetPosition({5, 10, 0});
+    RigidBody& clone = *copy.GetComponent<RigidBody>();
+    EXPECT_EQ(clone.drag, 0.5f) << "settings come along";
+    original.isKinematic = true;
+    const Vec3 held = original.Position();
+    Step(10);
+    EXPECT_EQ(original.Position(), held) << "the original's settings are its own";
+    EXPECT_LT(clone.Position().y, 9.9f) << "the copy falls from rest on its own";
+    EXPECT_NEAR(clone.Position().x, 5, 1e-5f);
+    const auto hit = Physics::Raycast({5, 20, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidBody, &clone) << "with the copied colliders";
+}
+
+TEST_F(PhysicsTest, StepListenersRunAroundTheWorldsAdvance) {
+    struct Kick : PhysicsStepListener {
+        RigidBody* body = nullptr;
+        PhysicsSystem* system = nullptr;
+        float seenAfter = 0;
+        int runs = 0;
+        void BeforeStep(float) override { body->AddForce({0, 0, 3}, ForceMode::VelocityChange); }
+        void AfterStep(float) override {
+            seenAfter = body->Position().z;
+            ++runs;
+            system->RemoveListener(*this);  // safe inside the step
+        }
+    } kick;
+    RigidBody& body = Box({0, 0, 0});
+    body.useGravity = false;
+    kick.body = &body;
+    kick.system = &physics;
+    physics.AddListener(kick);
+    Step(3);
+    EXPECT_EQ(kick.runs, 1);
+    EXPECT_NEAR(kick.seenAfter, 3 * kDt, 1e-5f) << "the kick moved the body in the same step";
+    EXPECT_NEAR(body.Position().z, 3 * 3 * kDt, 1e-5f);
+}
+
 }  // namespace
