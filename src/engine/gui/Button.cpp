@@ -1,0 +1,61 @@
+#include "engine/gui/Button.h"
+
+#include "engine/gui/Graphic.h"
+#include "engine/host/Time.h"
+#include "engine/scene/Object.h"
+
+namespace engine::gui {
+
+Button& Button::Calls(Behaviour& behaviour, std::string_view methodName) {
+    target = behaviour;
+    method = methodName;
+    return *this;
+}
+
+Button& Button::OnClick(std::function<void()> f) {
+    onClick = std::move(f);
+    return *this;
+}
+
+void Button::Click() {
+    ++clicks_;
+    clickFrame_ = Time::FrameCount();
+    if (onClick) onClick();
+    if (!method.empty()) CallByName(target, method);
+}
+
+bool Button::WasClicked() const { return clickFrame_ == Time::FrameCount(); }
+
+void Button::OnPointerUp(const PointerEvent&, bool over) {
+    if (over && Interactable()) Click();
+}
+
+Graphic* Button::Look() const {
+    if (Graphic* g = graphic.Get()) return g;
+    return Object().GetComponent<Graphic>();
+}
+
+void Button::ShowHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    engine::Object& o = Object();
+    if (held) {
+        restScale_ = o.LocalScale();
+        o.SetLocalScale(restScale_ * pressedScale);
+    } else {
+        o.SetLocalScale(restScale_);
+    }
+}
+
+void Button::OnLayout() {
+    const bool held = Pressed() && PointerOver() && interactable;
+    ShowHeld(held);
+    if (Graphic* g = Look()) g->SetStateTint(!interactable ? disabledTint : held ? pressedTint : Color{1, 1, 1, 1});
+}
+
+void Button::OnDisable() {
+    Control::OnDisable();
+    ShowHeld(false);
+}
+
+}  // namespace engine::gui
