@@ -13,10 +13,9 @@
 #include <string_view>
 
 #include "engine/gui/Control.h"
+#include "engine/gui/Graphic.h"
 
 namespace engine::gui {
-
-class Graphic;
 
 class Button : public Control {
 public:

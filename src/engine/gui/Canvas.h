@@ -14,18 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/Control.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Layout.h"
 #include "engine/gui/Length.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace engine::gui {
-
-class Control;
-class Graphic;
-class Layout;
 
 /// The layer GUI canvases use unless told otherwise.
 inline constexpr int kGuiLayer = 5;

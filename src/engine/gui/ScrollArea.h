@@ -13,10 +13,9 @@
 // real time, so lists work in a paused game.
 
 #include "engine/gui/Control.h"
+#include "engine/gui/Layout.h"
 
 namespace engine::gui {
-
-class Layout;
 
 class ScrollArea : public Control {
 public:

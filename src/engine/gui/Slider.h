@@ -7,10 +7,9 @@
 #include <string>
 
 #include "engine/gui/Control.h"
+#include "engine/gui/Layout.h"
 
 namespace engine::gui {
-
-class Layout;
 
 class Slider : public Control {
 public:

@@ -10,11 +10,10 @@
 #include <string_view>
 
 #include "engine/gui/Control.h"
+#include "engine/gui/Label.h"
+#include "engine/gui/Layout.h"
 
 namespace engine::gui {
-
-class Label;
-class Layout;
 
 class TextField : public Control {
 public:
