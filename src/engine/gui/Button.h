@@ -40,6 +40,7 @@ public:
     bool WasClicked() const;
 
     std::string Method() const override { return method; }
+    Ref<Behaviour> MethodTarget() const override { return target; }
     void OnPointerUp(const PointerEvent& event, bool over) override;
     void OnLayout() override;
     void OnDisable() override;

@@ -37,6 +37,8 @@ public:
     virtual std::string Caption() const;
     /// The method it calls by name, if any.
     virtual std::string Method() const { return {}; }
+    /// The behaviour that Method() is called on.
+    virtual Ref<Behaviour> MethodTarget() const { return {}; }
 
     /// Held down by a pointer now.
     bool Pressed() const { return pressed_; }

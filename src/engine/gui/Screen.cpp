@@ -74,6 +74,21 @@ Control* HandlerOf(engine::Object* hit) {
     return nullptr;
 }
 
+std::vector<std::string> MissingCalls(const engine::Object& root) {
+    std::vector<std::string> out;
+    for (const Control* c : root.GetComponentsInChildren<Control>(true)) {
+        const std::string method = c->Method();
+        if (method.empty()) continue;
+        const Behaviour* target = c->MethodTarget().Get();
+        if (!target) {
+            out.push_back(c->Object().Path() + ": calls " + method + " on nothing");
+        } else if (!target->Calls().Has(method)) {
+            out.push_back(c->Object().Path() + ": calls " + method + ", which " + target->Object().Name() + " lacks");
+        }
+    }
+    return out;
+}
+
 std::vector<TextOnScreen> TextsOnScreen() {
     LayOutAll();
     std::vector<TextOnScreen> out;

@@ -46,6 +46,10 @@ struct ControlOnScreen {
     Ref<Control> control;
 };
 
+/// Controls under `root` (hidden ones included) bound to a method by name that their target lacks,
+/// or that have no target: one line each, "path: what is wrong". Empty when every binding holds.
+std::vector<std::string> MissingCalls(const engine::Object& root);
+
 /// Visible labels with text, in draw order: active, not transparent, at least partly on screen.
 std::vector<TextOnScreen> TextsOnScreen();
 /// Active controls at least partly on screen, in draw order. Lays out first.

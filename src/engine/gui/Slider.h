@@ -25,6 +25,7 @@ public:
     void SetValue(float value, bool notify = true);
 
     std::string Method() const override { return method; }
+    Ref<Behaviour> MethodTarget() const override { return target; }
     bool TakesDrags() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override { SetFromPointer(event.position); }
     void OnPointerDrag(const PointerEvent& event) override { SetFromPointer(event.position); }

@@ -34,6 +34,7 @@ public:
     size_t Length() const;
 
     std::string Method() const override { return submitMethod; }
+    Ref<Behaviour> MethodTarget() const override { return target; }
     bool Focusable() const override { return true; }
     void OnTextInput(std::string_view utf8) override;
     void OnKey(Key key) override;

@@ -170,6 +170,19 @@ TEST_F(GuiTest, ControlsOnScreenTellLabelMethodRectangleAndCover) {
     EXPECT_TRUE(gui::TextsOnScreen().empty()) << "a hidden label is not on screen";
 }
 
+TEST_F(GuiTest, MissingCallsNameControlsBoundToMethodsTheirTargetsLack) {
+    Object& menu = Box("Menu", {0, 0, 1280, 720});
+    MakeButton("Play", {0, 0, 10, 10}, &menu).Calls(listener, "Play");
+    MakeButton("Pause", {0, 0, 10, 10}, &menu).Calls(listener, "Pause");
+    gui::Button& orphan = MakeButton("Orphan", {0, 0, 10, 10}, &menu);
+    orphan.method = "Quit";
+    orphan.Object().SetActive(false);  // hidden panels are checked too
+    MakeButton("Plain", {0, 0, 10, 10}, &menu).OnClick([] {});
+    EXPECT_EQ(gui::MissingCalls(canvas.Object()),
+              (std::vector<std::string>{"/Canvas/Menu/Pause: calls Pause, which Listener lacks",
+                                        "/Canvas/Menu/Orphan: calls Quit on nothing"}));
+}
+
 TEST_F(GuiTest, HitPaddingGrowsTheTargetButNotTheLook) {
     gui::Button& small = MakeButton("Close", {600, 600, 20, 20});
     small.Calls(listener, "Quit");
