@@ -24,7 +24,10 @@ void Button::Click() {
     if (!method.empty()) CallByName(target, method);
 }
 
-bool Button::WasClicked() const { return clickFrame_ == Time::FrameCount(); }
+bool Button::WasClicked() const {
+    // Clicks happen in the GUI stage, after the frame step: the next frame step is the first to see them.
+    return clickFrame_ >= 0 && clickFrame_ >= Time::FrameCount() - 1;
+}
 
 void Button::OnPointerUp(const PointerEvent&, bool over) {
     if (over && Interactable()) Click();

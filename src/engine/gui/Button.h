@@ -36,7 +36,8 @@ public:
     void Click();
     /// Clicks since it was made.
     int Clicks() const { return clicks_; }
-    /// Clicked in the current frame; for screens that poll their buttons.
+    /// Clicked in the last frame's GUI stage (or this one's): a screen that polls its buttons in its
+    /// frame step sees each click once.
     bool WasClicked() const;
 
     std::string Method() const override { return method; }

@@ -3,7 +3,6 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Layout.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
 namespace engine::gui {
@@ -53,13 +52,6 @@ Canvas* Control::GetCanvas() const { return Object().GetComponentInParent<Canvas
 std::optional<Vec2> Control::ToLocal(Vec2 screen) const {
     const Canvas* canvas = GetCanvas();
     return canvas ? canvas->ToLocal(Object(), screen) : std::nullopt;
-}
-
-bool Control::Contains(Vec2 screen) const {
-    const Layout* layout = Object().GetComponent<Layout>();
-    const auto local = ToLocal(screen);
-    if (!layout || !local) return false;
-    return Inset(layout->LocalRect(), -hitPadding.Resolve(Camera::ScreenSize().y)).Contains(*local);
 }
 
 }  // namespace engine::gui

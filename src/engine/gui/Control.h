@@ -58,8 +58,6 @@ public:
     Canvas* GetCanvas() const;
     /// A screen pixel in this control's local space, where the ray through it meets its plane.
     std::optional<Vec2> ToLocal(Vec2 screen) const;
-    /// Whether a screen pixel falls in its hit rectangle (clipping not counted).
-    bool Contains(Vec2 screen) const;
 
     // What it does; the GUI system calls these.
     virtual void OnPointerDown(const PointerEvent&) {}

@@ -25,7 +25,7 @@ public:
     /// Turns it on or off; in a group, turning it on turns the others off, and the one that is
     /// on cannot be turned off by a click unless the group allows none.
     void SetOn(bool on);
-    /// Its state changed in the current frame.
+    /// Its state changed in the last frame's GUI stage (or this one's), as Button::WasClicked.
     bool WasChanged() const;
 
     void OnPointerUp(const PointerEvent& event, bool over) override;

@@ -67,19 +67,29 @@ TEST_F(FrameTest, TapsThroughTheInputLayerClickOnceEach) {
     }
 }
 
-TEST_F(FrameTest, PressedButtonIsDrawnPressedInTheSameFrame) {
+/// Polls a button in its frame step, as the older screens do.
+class Poller : public Behaviour {
+public:
+    Ref<gui::Button> button;
+    int seen = 0;
+    void OnFrame() override { seen += button->WasClicked(); }
+};
+
+TEST_F(FrameTest, ButtonLooksPressedAtOnceAndAPollerSeesEachClickOnce) {
     gui::Button& play = MakeButton("Play", {100, 100, 200, 80});
+    auto& poller = Object::Create("Screen").AddComponent<Poller>();
+    poller.button = play;
     Feed(InputEvent::Kind::PointerMove, {200, 140});
     Feed(InputEvent::Kind::PointerDown, {200, 140});
     Frames(1);
     EXPECT_TRUE(play.Pressed());
-    EXPECT_EQ(play.Object().GetComponent<gui::Sprite>()->StateTint(), play.pressedTint);
+    EXPECT_EQ(play.Object().GetComponent<gui::Sprite>()->StateTint(), play.pressedTint) << "drawn pressed this frame";
     Feed(InputEvent::Kind::PointerUp, {200, 140});
     Frames(1);
     EXPECT_EQ(play.Clicks(), 1);
-    EXPECT_TRUE(play.WasClicked()) << "polled in the frame of its click";
-    Frames(1);
-    EXPECT_FALSE(play.WasClicked());
+    EXPECT_EQ(poller.seen, 0) << "the click came after the frame step";
+    Frames(3);
+    EXPECT_EQ(poller.seen, 1);
 }
 
 }  // namespace
