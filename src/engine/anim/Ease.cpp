@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;          // overshoot of about 10%
+constexpr float kBack = 1.70158f;  // overshoot of about 10%
 constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
@@ -38,8 +38,12 @@ float InOut(float t, In in) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-float Power(float t, int n) { return std::pow(t, static_cast<float>(n)); }
+float Power(float t, int n) {
+    return std::pow(t, static_cast<float>(n));
+}
 
+// One curve a line.
+// clang-format off
 float Raw(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
@@ -100,11 +104,13 @@ constexpr std::string_view kNames[] = {
     "easeInBounce", "easeOutBounce", "easeInOutBounce",
     "spring",
 };
+// clang-format on
 static_assert(std::size(kNames) == std::size(kAllEases));
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -117,7 +123,9 @@ float Evaluate(Ease ease, float t) {
     return Raw(ease, t);
 }
 
-std::string_view EaseName(Ease ease) { return kNames[static_cast<size_t>(ease)]; }
+std::string_view EaseName(Ease ease) {
+    return kNames[static_cast<size_t>(ease)];
+}
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     for (size_t i = 0; i < std::size(kNames); ++i) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+// Grouped by family.
+// clang-format off
 enum class Ease {
     Linear,
     InQuad, OutQuad, InOutQuad,
@@ -24,13 +26,20 @@ enum class Ease {
 
 /// Every curve, in the order of the enum; for tests and pickers.
 inline constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InQuad,    Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InQuart,  Ease::OutQuart,   Ease::InOutQuart,   Ease::InQuint,    Ease::OutQuint,
-    Ease::InOutQuint, Ease::InSine,   Ease::OutSine,    Ease::InOutSine,    Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo,  Ease::InCirc,   Ease::OutCirc,    Ease::InOutCirc,    Ease::InBack,     Ease::OutBack,
-    Ease::InOutBack,  Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,  Ease::OutBounce,
-    Ease::InOutBounce, Ease::Spring,
+    Ease::Linear,
+    Ease::InQuad, Ease::OutQuad, Ease::InOutQuad,
+    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic,
+    Ease::InQuart, Ease::OutQuart, Ease::InOutQuart,
+    Ease::InQuint, Ease::OutQuint, Ease::InOutQuint,
+    Ease::InSine, Ease::OutSine, Ease::InOutSine,
+    Ease::InExpo, Ease::OutExpo, Ease::InOutExpo,
+    Ease::InCirc, Ease::OutCirc, Ease::InOutCirc,
+    Ease::InBack, Ease::OutBack, Ease::InOutBack,
+    Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+    Ease::InBounce, Ease::OutBounce, Ease::InOutBounce,
+    Ease::Spring,
 };
+// clang-format on
 
 /// The curve at `t`, 0 to 1 (clamped). Exactly 0 at 0 and exactly 1 at 1.
 float Evaluate(Ease ease, float t);

@@ -8,10 +8,14 @@ namespace {
 constexpr int kSamplesPerSpan = 48;  // enough for centimetre accuracy on spans of tens of metres
 
 // Knot spacing of the centripetal form: the square root of the chord, never zero.
-float Knot(Vec3 a, Vec3 b) { return std::max(std::sqrt(glm::distance(a, b)), 1e-4f); }
+float Knot(Vec3 a, Vec3 b) {
+    return std::max(std::sqrt(glm::distance(a, b)), 1e-4f);
+}
 }  // namespace
 
-Path::Path(std::vector<Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) { Measure(); }
+Path::Path(std::vector<Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) {
+    Measure();
+}
 
 size_t Path::SpanCount() const {
     if (points_.size() < 2) return 0;
@@ -31,7 +35,8 @@ Vec3 Path::SpanPoint(size_t span, float s) const {
     if (points_.empty()) return Vec3(0);
     if (points_.size() == 1) return points_[0];
     const auto i = static_cast<std::ptrdiff_t>(span);
-    const Vec3 p0 = ControlPoint(i - 1), p1 = ControlPoint(i), p2 = ControlPoint(i + 1), p3 = ControlPoint(i + 2);
+    const Vec3 p0 = ControlPoint(i - 1), p1 = ControlPoint(i), p2 = ControlPoint(i + 1),
+               p3 = ControlPoint(i + 2);
     const float d01 = Knot(p0, p1), d12 = Knot(p1, p2), d23 = Knot(p2, p3);
     // Tangents of the centripetal curve at p1 and p2, scaled to this span's parameter.
     const Vec3 m1 = ((p1 - p0) / d01 - (p2 - p0) / (d01 + d12) + (p2 - p1) / d12) * d12;

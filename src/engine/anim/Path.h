@@ -41,7 +41,7 @@ private:
     struct Sample {
         float distance;  ///< Along the path, from its start.
         size_t span;
-        float s;         ///< Parameter on the span.
+        float s;  ///< Parameter on the span.
     };
     Vec3 ControlPoint(std::ptrdiff_t index) const;
     float Wrap(float distance) const;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float PathFollower::TotalTime() const { return speed > 0 ? path.Length() / speed : duration; }
+float PathFollower::TotalTime() const {
+    return speed > 0 ? path.Length() / speed : duration;
+}
 
 float PathFollower::Progress() const {
     const float total = TotalTime();
@@ -40,7 +42,9 @@ void PathFollower::Place(float distance) {
     if (facing == Facing::AlongPath) {
         o.SetRotation(LookRotation(path.DirectionAtDistance(distance), up));
     } else if (facing == Facing::AtTarget) {
-        if (const engine::Object* target = lookTarget.Get()) o.SetRotation(LookRotation(target->Position() - p, up));
+        if (const engine::Object* target = lookTarget.Get()) {
+            o.SetRotation(LookRotation(target->Position() - p, up));
+        }
     }
 }
 

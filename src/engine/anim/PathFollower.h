@@ -21,17 +21,17 @@ class PathFollower : public Component {
 public:
     enum class Facing { Keep, AlongPath, AtTarget };
 
-    Path path;
-    float duration = 5;         ///< Game seconds from start to end of the path.
-    float speed = 0;            ///< World units per game second; when above 0 it sets the duration.
+    Path path;                    ///< World points.
+    float duration = 5;           ///< Game seconds from start to end of the path.
+    float speed = 0;              ///< World units per game second; when above 0 it sets the duration.
     Ease ease = Ease::InOutSine;  ///< Of the distance over time; Linear gives a steady speed.
     Facing facing = Facing::AlongPath;
     Ref<engine::Object> lookTarget;  ///< For Facing::AtTarget.
     Vec3 up = kUp;
-    bool playOnStart = true;
+    bool playOnStart = true;  ///< Starts with its first frame; else wait for Play().
     /// At the end: `onEnd` runs, then `endMethod` is called by name on `endTarget`.
     std::function<void()> onEnd;
-    Ref<Behaviour> endTarget;
+    Ref<Behaviour> endTarget;  ///< Receives `endMethod` by name.
     std::string endMethod;
 
     /// Starts from the beginning of the path.

@@ -27,9 +27,9 @@ struct TweenSettings {
     /// Method called by name at the end, on `completeTarget` when set, else on every behaviour
     /// of `completeObject` (the tweened object when neither is given).
     std::string onComplete;
-    Ref<Behaviour> completeTarget;
-    Ref<Object> completeObject;
-    std::function<void()> done;  ///< Runs at the end, before the call by name.
+    Ref<Behaviour> completeTarget;  ///< "oncompletetarget" as a behaviour.
+    Ref<Object> completeObject;     ///< "oncompletetarget" as an object.
+    std::function<void()> done;     ///< Runs at the end, before the call by name.
 };
 
 class Tween : public Component {
@@ -82,7 +82,7 @@ private:
     Vec3 from_{0};
     Vec3 to_{0};
     glm::bvec3 axes_{true};  ///< Axes of `to_` that were given; the others keep their value at the start.
-    float elapsed_ = 0;  ///< Game seconds since it was made, the delay included.
+    float elapsed_ = 0;      ///< Game seconds since it was made, the delay included.
     bool started_ = false;
     bool finished_ = false;
 };

@@ -36,6 +36,7 @@ public:
     TweenValue(Object& v) : value_(Ref<Object>(v)) {}
 
     const Storage& Value() const { return value_; }
+    /// The value if it holds a T, else nullptr.
     template <class T>
     const T* As() const {
         return std::get_if<T>(&value_);

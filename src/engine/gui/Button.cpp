@@ -53,7 +53,8 @@ void Button::ShowHeld(bool held) {
 void Button::OnLayout() {
     const bool held = Pressed() && PointerOver() && interactable;
     ShowHeld(held);
-    if (Graphic* g = Look()) g->SetStateTint(!interactable ? disabledTint : held ? pressedTint : Color{1, 1, 1, 1});
+    const Color tint = !interactable ? disabledTint : held ? pressedTint : Color{1, 1, 1, 1};
+    if (Graphic* g = Look()) g->SetStateTint(tint);
 }
 
 void Button::OnDisable() {

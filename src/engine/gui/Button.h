@@ -19,17 +19,18 @@ namespace engine::gui {
 
 class Button : public Control {
 public:
-    std::function<void()> onClick;
-    Ref<Behaviour> target;  ///< Receives `method` by name on each click.
+    std::function<void()> onClick;  ///< Runs on each click, before the call by name.
+    Ref<Behaviour> target;          ///< Receives `method` by name on each click.
     std::string method;
 
     Ref<Graphic> graphic;  ///< Tinted by state; the graphic on the button's object when unset.
-    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
-    Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};
-    float pressedScale = 0.95f;  ///< Of its scale while held; 1 keeps it.
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};      ///< While held with the pointer on it.
+    Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};  ///< While not interactable.
+    float pressedScale = 0.95f;                     ///< Of its scale while held; 1 keeps it.
 
     /// Binds the click to a method by name.
     Button& Calls(Behaviour& behaviour, std::string_view methodName);
+    /// Sets onClick.
     Button& OnClick(std::function<void()> f);
 
     /// Clicks it as a release on it would: runs onClick and calls the method.

@@ -44,15 +44,20 @@ Canvas& Canvas::Create(std::string_view name, int layer, int depth) {
     return canvas;
 }
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> out;
     for (Canvas* c : EnabledCanvases()) {
         if (c->camera && c->camera->IsActiveAndEnabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->camera->depth < b->camera->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->camera->depth < b->camera->depth; });
     return out;
 }
 
@@ -173,8 +178,8 @@ Rect Canvas::ToScreen(const engine::Object& object, Rect local) const {
     if (!cam) return {};
     const Mat4& m = object.WorldMatrix();
     Vec2 lo{1e30f}, hi{-1e30f};
-    for (Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.w, local.y), Vec2(local.x, local.y + local.h),
-                        Vec2(local.x + local.w, local.y + local.h)}) {
+    for (Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.w, local.y),
+                        Vec2(local.x, local.y + local.h), Vec2(local.x + local.w, local.y + local.h)}) {
         const Vec3 s = cam->WorldToScreenPoint(Vec3(m * Vec4(corner, 0, 1)));
         lo = glm::min(lo, Vec2(s));
         hi = glm::max(hi, Vec2(s));

@@ -29,11 +29,11 @@ inline constexpr int kGuiLayer = 5;
 /// One element of a canvas as the last layout found it, in draw order.
 struct Element {
     Ref<engine::Object> object;
-    Ref<Layout> layout;
-    Ref<Graphic> graphic;          ///< Its graphic, if any.
-    Ref<Control> control;          ///< Its control, if any.
-    std::optional<Rect> clip;      ///< Screen rectangle outside which it is cut off (scroll areas).
-    bool blocks = false;           ///< Takes the pointer: a control, or a graphic that covers.
+    Ref<Layout> layout;        ///< Its rectangle.
+    Ref<Graphic> graphic;      ///< Its graphic, if any.
+    Ref<Control> control;      ///< Its control, if any.
+    std::optional<Rect> clip;  ///< Screen rectangle outside which it is cut off (scroll areas).
+    bool blocks = false;       ///< Takes the pointer: a control, or a graphic that covers.
 };
 
 class Canvas : public Component {
@@ -42,7 +42,7 @@ public:
     /// camera of lower depth, over what they drew.
     static Canvas& Create(std::string_view name, int layer = kGuiLayer, int depth = 100);
 
-    Ref<engine::Camera> camera;
+    Ref<engine::Camera> camera;  ///< Draws the canvas; kept at one world unit a pixel.
     /// Insets of the screen that a notch or round corners take, pixels: left, bottom, right, top.
     Vec4 screenInsets{0};
     Length safeMargin = Vh(2);  ///< Kept clear inside the insets by layouts with `safeArea`.

@@ -27,7 +27,9 @@ std::string Control::Caption() const {
     return label ? label->Text() : std::string();
 }
 
-bool Control::Focused() const { return FocusSlot().Get() == this; }
+bool Control::Focused() const {
+    return FocusSlot().Get() == this;
+}
 
 void Control::Focus() {
     Control* old = FocusSlot().Get();
@@ -43,11 +45,17 @@ void Control::Blur() {
     OnFocusChanged(false);
 }
 
-Control* Control::FocusedControl() { return FocusSlot().Get(); }
+Control* Control::FocusedControl() {
+    return FocusSlot().Get();
+}
 
-Layout& Control::GetLayout() const { return *Object().GetComponent<Layout>(); }
+Layout& Control::GetLayout() const {
+    return *Object().GetComponent<Layout>();
+}
 
-Canvas* Control::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+Canvas* Control::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
 
 std::optional<Vec2> Control::ToLocal(Vec2 screen) const {
     const Canvas* canvas = GetCanvas();

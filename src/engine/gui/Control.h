@@ -30,8 +30,9 @@ struct PointerEvent {
 
 class Control : public Component {
 public:
-    bool interactable = true;  ///< When false it shows its disabled look and takes no input, but still covers.
-    Length hitPadding;         ///< Grows the hit rectangle on every side: small-looking, thumb-sized to hit.
+    bool interactable =
+        true;           ///< When false it shows its disabled look and takes no input, but still covers.
+    Length hitPadding;  ///< Grows the hit rectangle on every side: small-looking, thumb-sized to hit.
 
     /// What the drive tool lists: the text of the first label on or under it.
     virtual std::string Caption() const;
@@ -49,12 +50,16 @@ public:
 
     /// Focus: at most one control at a time holds it (a text field being typed into).
     bool Focused() const;
+    /// Takes the focus from whichever control holds it.
     void Focus();
     /// Drops the focus if this control holds it.
     void Blur();
+    /// The control that holds the focus, or nullptr.
     static Control* FocusedControl();
 
+    /// Its rectangle; every control has one.
     Layout& GetLayout() const;
+    /// The canvas it is on, or nullptr.
     Canvas* GetCanvas() const;
     /// A screen pixel in this control's local space, where the ray through it meets its plane.
     std::optional<Vec2> ToLocal(Vec2 screen) const;

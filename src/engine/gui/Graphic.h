@@ -18,7 +18,7 @@ class Layout;
 
 class Graphic : public Component {
 public:
-    Color color{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};  ///< Tint, alpha included.
     /// Takes the pointer, so that it covers the controls behind it (a panel's background does).
     bool blocksPointer = true;
 

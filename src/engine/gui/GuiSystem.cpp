@@ -44,14 +44,17 @@ GuiInput GuiInput::FromInput() {
             const bool began = t.phase == TouchPhase::Began;
             in.pointers.push_back({t.fingerId, t.position, !ended, began, ended});
             InputEvent e;
-            e.kind = began ? InputEvent::Kind::TouchDown : ended ? InputEvent::Kind::TouchUp : InputEvent::Kind::TouchMove;
+            e.kind = began   ? InputEvent::Kind::TouchDown
+                     : ended ? InputEvent::Kind::TouchUp
+                             : InputEvent::Kind::TouchMove;
             e.position = t.position;
             e.button = t.fingerId;
             in.events.push_back(e);
         }
     } else {
         const Vec2 at = Input::PointerPosition();
-        const bool pressed = Input::PointerPressed(0), released = Input::PointerReleased(0), held = Input::PointerHeld(0);
+        const bool pressed = Input::PointerPressed(0), released = Input::PointerReleased(0),
+                   held = Input::PointerHeld(0);
         if (pressed || released || held) in.pointers.push_back({kMousePointer, at, held, pressed, released});
         for (auto [happened, kind] : {std::pair{pressed, InputEvent::Kind::PointerDown},
                                       std::pair{released, InputEvent::Kind::PointerUp}}) {
@@ -182,7 +185,8 @@ void GuiSystem::Drag(const PointerSample& p) {
     if (!c->TakesDrags() && !press.handedOver) {
         const float threshold = dragThreshold.Resolve(Camera::ScreenSize().y);
         Control* scroller = ScrollerAbove(*c);
-        if (scroller && glm::distance(p.position, press.pressPosition) > threshold && !HeldByAnother(*scroller, p.id)) {
+        if (scroller && glm::distance(p.position, press.pressPosition) > threshold &&
+            !HeldByAnother(*scroller, p.id)) {
             // The finger meant to scroll the list, not to press the button in it.
             press.handedOver = true;
             c->pressed_ = c->over_ = false;

@@ -26,9 +26,9 @@ namespace engine::gui {
 
 /// One pointer in one frame.
 struct PointerSample {
-    int id = 0;           ///< Finger id, or kMousePointer.
-    Vec2 position{0};     ///< Screen pixels, origin bottom left.
-    bool down = false;    ///< Held at the end of the frame.
+    int id = 0;             ///< Finger id, or kMousePointer.
+    Vec2 position{0};       ///< Screen pixels, origin bottom left.
+    bool down = false;      ///< Held at the end of the frame.
     bool pressed = false;   ///< Went down in this frame.
     bool released = false;  ///< Went up in this frame (after going down, when both).
 };
@@ -36,10 +36,10 @@ struct PointerSample {
 /// What the GUI takes from one frame of input.
 struct GuiInput {
     std::vector<PointerSample> pointers;
-    float wheel = 0;     ///< Wheel steps, away from the user positive.
-    Vec2 wheelAt{0};     ///< Where the pointer was for the wheel.
-    std::string text;    ///< Typed, UTF-8.
-    std::vector<Key> keys;  ///< Went down in this frame.
+    float wheel = 0;                 ///< Wheel steps, away from the user positive.
+    Vec2 wheelAt{0};                 ///< Where the pointer was for the wheel.
+    std::string text;                ///< Typed, UTF-8.
+    std::vector<Key> keys;           ///< Went down in this frame.
     std::vector<InputEvent> events;  ///< The frame's events, for the immediate GUI's input passes.
 
     /// This frame's state of the engine's input.

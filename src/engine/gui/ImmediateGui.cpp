@@ -15,7 +15,9 @@ namespace {
 bool IsDown(const InputEvent& e) {
     return e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::TouchDown;
 }
-bool IsUp(const InputEvent& e) { return e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::TouchUp; }
+bool IsUp(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::TouchUp;
+}
 }  // namespace
 
 ImmediateGui::ImmediateGui() = default;
@@ -24,9 +26,13 @@ ImmediateGui::~ImmediateGui() {
     if (Object* o = overlay_.Get()) Object::Destroy(*o);
 }
 
-Vec2 ImmediateGui::ScreenSize() const { return Camera::ScreenSize(); }
+Vec2 ImmediateGui::ScreenSize() const {
+    return Camera::ScreenSize();
+}
 
-Rect ImmediateGui::FromTopLeft(Rect r) const { return {r.x, ScreenSize().y - r.y - r.h, r.w, r.h}; }
+Rect ImmediateGui::FromTopLeft(Rect r) const {
+    return {r.x, ScreenSize().y - r.y - r.h, r.w, r.h};
+}
 
 void ImmediateGui::DrawTexture(Rect rect, TexturePtr texture, Color tint, int depth) {
     if (pass_ != Pass::Paint) return;
@@ -42,7 +48,8 @@ bool ImmediateGui::Button(Rect rect, std::string_view text, int depth) {
     const int id = control_++;
     if (pass_ == Pass::Paint) {
         DrawRect(rect, Color{0.1f, 0.12f, 0.2f, 0.85f}, depth);
-        Label({rect.x + rect.h * 0.25f, rect.y, rect.w - rect.h * 0.5f, rect.h}, text, {1, 1, 1, 1}, 0, depth - 1);
+        Label({rect.x + rect.h * 0.25f, rect.y, rect.w - rect.h * 0.5f, rect.h}, text, {1, 1, 1, 1}, 0,
+              depth - 1);
         return false;
     }
     if (pass_ != Pass::Input || !event_) return false;
@@ -104,7 +111,8 @@ void ImmediateGui::Present() {
     // Lower depth in front: draw the highest depth first; equal depths keep the order given.
     std::vector<const Quad*> order;
     for (const Quad& q : queue_) order.push_back(&q);
-    std::stable_sort(order.begin(), order.end(), [](const Quad* a, const Quad* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Quad* a, const Quad* b) { return a->depth > b->depth; });
 
     std::erase_if(pool_, [](const Ref<Object>& o) { return !o; });
     while (pool_.size() < order.size()) {

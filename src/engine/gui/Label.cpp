@@ -73,12 +73,22 @@ Font* Label::CurrentFont() const {
 
 Label::Built Label::Wanted(float screenHeight) const {
     Font* font = CurrentFont();
-    return {text_,  style,    fontSize.Resolve(screenHeight), align,       valign,
-            wrap,   fit,      minScale,                       tabularFigures, lineSpacing,
+    return {text_,
+            style,
+            fontSize.Resolve(screenHeight),
+            align,
+            valign,
+            wrap,
+            fit,
+            minScale,
+            tabularFigures,
+            lineSpacing,
             font && font->Atlas() ? font->Atlas()->Version() : 0};
 }
 
-bool Label::Changed(float screenHeight) const { return !(Wanted(screenHeight) == built_); }
+bool Label::Changed(float screenHeight) const {
+    return !(Wanted(screenHeight) == built_);
+}
 
 void Label::Rebuild(Mesh& mesh, Material& material, Rect local, float screenHeight) {
     Font* font = CurrentFont();
@@ -90,8 +100,11 @@ void Label::Rebuild(Mesh& mesh, Material& material, Rect local, float screenHeig
         built_ = Wanted(screenHeight);
         return;
     }
-    TextLayout layout{.size = shownSize_, .align = TextAlign::Left, .maxWidth = wrap ? local.w : 0,
-                      .tabularFigures = tabularFigures, .lineSpacing = lineSpacing};
+    TextLayout layout{.size = shownSize_,
+                      .align = TextAlign::Left,
+                      .maxWidth = wrap ? local.w : 0,
+                      .tabularFigures = tabularFigures,
+                      .lineSpacing = lineSpacing};
     Fitted f = FitText(*font, text_, {local.w, local.h}, layout, fit, minScale);
     shown_ = std::move(f.text);
     shownSize_ = f.size;

@@ -28,11 +28,11 @@ public:
 
     Label() { blocksPointer = false; }
 
-    FontStyle style = FontStyle::Regular;
-    Length fontSize = Vh(4);  ///< Line height.
+    FontStyle style = FontStyle::Regular;  ///< Headings are BoldItalic.
+    Length fontSize = Vh(4);               ///< Line height.
     TextAlign align = TextAlign::Center;
-    VerticalAlign valign = VerticalAlign::Middle;
-    bool wrap = false;  ///< Breaks lines at the rectangle's width.
+    VerticalAlign valign = VerticalAlign::Middle;  ///< Of the block of lines in the rectangle.
+    bool wrap = false;                             ///< Breaks lines at the rectangle's width.
     Fit fit = Fit::Shrink;
     float minScale = 0.6f;        ///< Smallest share of fontSize that Shrink goes down to.
     bool tabularFigures = false;  ///< Digits of equal width, for times and counts.

@@ -14,7 +14,9 @@ Layout& Layout::Anchor(Vec2 point) {
     return *this;
 }
 
-Layout& Layout::Fill(Length inset) { return Fill(inset, inset, inset, inset); }
+Layout& Layout::Fill(Length inset) {
+    return Fill(inset, inset, inset, inset);
+}
 
 Layout& Layout::Fill(Length left, Length bottom, Length right, Length top) {
     anchorMin = Vec2(0);
@@ -87,7 +89,9 @@ Vec2 Layout::PreferredSize(float screenHeight) const {
     return wh;
 }
 
-Canvas* Layout::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+Canvas* Layout::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
 
 Rect Layout::ScreenRect() {
     Canvas* canvas = GetCanvas();

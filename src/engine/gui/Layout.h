@@ -34,7 +34,8 @@ public:
     Length2 size;          ///< Size, added to the span between the anchors.
     Aspect aspect = Aspect::Free;
     float aspectRatio = 1;  ///< Width over height, for Fit and Fill.
-    bool safeArea = false;  ///< Lays out in the canvas's safe rectangle instead of the parent's.
+    /// Lays out in the canvas's safe rectangle instead of the parent's; for children of the canvas.
+    bool safeArea = false;
     /// Inside a Stack: share of the room its fixed-size siblings leave (0 keeps its own size).
     float flex = 0;
     bool ignoreStack = false;  ///< Placed by its own anchors even when its parent is a Stack.
@@ -44,13 +45,19 @@ public:
     Layout& Anchor(Vec2 point);
     /// Stretched over the parent, less `inset` on every side.
     Layout& Fill(Length inset = {});
+    /// Stretched over the parent, less an inset on each side.
     Layout& Fill(Length left, Length bottom, Length right, Length top);
     /// Stretched across the parent's width at a height, anchored at `y` (0 bottom, 1 top).
     Layout& Band(float y, Length height, Length sideInset = {});
+    /// Sets `size`.
     Layout& Sized(Length width, Length height);
+    /// Sets `position`.
     Layout& Offset(Length x, Length y);
+    /// Sets `pivot`.
     Layout& Pivot(Vec2 p);
+    /// Keeps a width-over-height ratio, inside (Fit) or around (Fill) the rectangle it would have.
     Layout& KeepAspect(float ratio, Aspect mode = Aspect::Fit);
+    /// Sets `flex`.
     Layout& Flex(float share);
 
     /// The rectangle in this object's own space (the pivot at the origin), pixels, as of the last layout.

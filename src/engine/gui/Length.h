@@ -20,14 +20,20 @@ struct Length {
     constexpr bool operator==(const Length&) const = default;
 };
 
-constexpr Length Px(float pixels) { return {pixels, 0}; }
+constexpr Length Px(float pixels) {
+    return {pixels, 0};
+}
 /// Percent of the screen's height.
-constexpr Length Vh(float percent) { return {0, percent}; }
+constexpr Length Vh(float percent) {
+    return {0, percent};
+}
 
 /// A pair of lengths: x and y, or width and height.
 struct Length2 {
-    Length x, y;
-    constexpr Vec2 Resolve(float screenHeight) const { return {x.Resolve(screenHeight), y.Resolve(screenHeight)}; }
+    Length x, y;  ///< Or width and height.
+    constexpr Vec2 Resolve(float screenHeight) const {
+        return {x.Resolve(screenHeight), y.Resolve(screenHeight)};
+    }
     constexpr bool operator==(const Length2&) const = default;
 };
 

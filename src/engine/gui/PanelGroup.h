@@ -17,7 +17,9 @@ public:
     bool Show(std::string_view name, bool alone = false);
     /// Hides the child of that name; false when there is none.
     bool Hide(std::string_view name);
+    /// Hides every panel.
     void HideAll();
+    /// The panel of that name (or path) is active, its group too.
     bool IsShown(std::string_view name) const;
     /// The names of the panels shown now, in order.
     std::vector<std::string> Shown() const;

@@ -83,7 +83,8 @@ std::vector<std::string> MissingCalls(const engine::Object& root) {
         if (!target) {
             out.push_back(c->Object().Path() + ": calls " + method + " on nothing");
         } else if (!target->Calls().Has(method)) {
-            out.push_back(c->Object().Path() + ": calls " + method + ", which " + target->Object().Name() + " lacks");
+            out.push_back(c->Object().Path() + ": calls " + method + ", which " + target->Object().Name() +
+                          " lacks");
         }
     }
     return out;

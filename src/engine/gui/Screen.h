@@ -37,13 +37,13 @@ struct TextOnScreen {
 };
 
 struct ControlOnScreen {
-    std::string label;   ///< Its caption.
-    std::string method;  ///< The method it calls by name, if any.
-    std::string name;    ///< Its object's name.
-    Rect rect;           ///< Screen pixels, origin bottom left, cut by any scroll area.
-    bool covered = false;       ///< Something else takes the pointer at its centre.
+    std::string label;     ///< Its caption.
+    std::string method;    ///< The method it calls by name, if any.
+    std::string name;      ///< Its object's name.
+    Rect rect;             ///< Screen pixels, origin bottom left, cut by any scroll area.
+    bool covered = false;  ///< Something else takes the pointer at its centre.
     bool interactable = true;
-    Ref<Control> control;
+    Ref<Control> control;  ///< The control itself.
 };
 
 /// Controls under `root` (hidden ones included) bound to a method by name that their target lacks,

@@ -26,7 +26,9 @@ Vec2 ScrollArea::MaxScroll() const {
     return glm::max(Vec2(inner.w - view.w, inner.h - view.h), Vec2(0)) * Axes();
 }
 
-void ScrollArea::SetScroll(Vec2 offset) { offset_ = glm::clamp(offset * Axes(), Vec2(0), MaxScroll()); }
+void ScrollArea::SetScroll(Vec2 offset) {
+    offset_ = glm::clamp(offset * Axes(), Vec2(0), MaxScroll());
+}
 
 void ScrollArea::ScrollIntoView(Rect r) {
     // Content space has its origin at the content's top left, y up: rows lie at negative y.

@@ -19,9 +19,9 @@ namespace engine::gui {
 
 class ScrollArea : public Control {
 public:
-    Ref<Layout> content;
-    bool horizontal = false;
-    bool vertical = true;
+    Ref<Layout> content;          ///< What scrolls; see SetContent.
+    bool horizontal = false;      ///< Scrolls sideways.
+    bool vertical = true;         ///< Scrolls up and down.
     bool inertia = true;          ///< Keeps moving after a fling.
     float deceleration = 0.135f;  ///< Share of a fling's speed left after a second.
     Length wheelStep = Vh(8);     ///< Scroll for one wheel step.
@@ -32,6 +32,7 @@ public:
 
     /// Scroll offset in pixels: how far the content has moved left (x) and up (y), 0 to MaxScroll().
     Vec2 Scroll() const { return offset_; }
+    /// Sets the offset, kept between 0 and MaxScroll().
     void SetScroll(Vec2 offset);
     /// Furthest offset: how much larger the content is than the area, as of the last layout.
     Vec2 MaxScroll() const;
@@ -52,9 +53,9 @@ private:
     Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
 
     Vec2 offset_{0};
-    Vec2 velocity_{0};      ///< Pixels per real second.
-    Vec2 grabOffset_{0};    ///< The offset when the drag began.
-    Vec2 grabLocal_{0};     ///< Where the drag began, in the area's space.
+    Vec2 velocity_{0};    ///< Pixels per real second.
+    Vec2 grabOffset_{0};  ///< The offset when the drag began.
+    Vec2 grabLocal_{0};   ///< Where the drag began, in the area's space.
     double lastDragTime_ = 0;
 };
 

@@ -13,9 +13,9 @@ namespace engine::gui {
 
 class Slider : public Control {
 public:
-    bool vertical = false;  ///< Runs bottom to top instead of left to right.
-    Ref<Layout> fill;
-    Ref<Layout> handle;
+    bool vertical = false;                ///< Runs bottom to top instead of left to right.
+    Ref<Layout> fill;                     ///< Its horizontal (or vertical) anchors run from 0 to the value.
+    Ref<Layout> handle;                   ///< Its anchors sit at the value.
     std::function<void(float)> onChange;  ///< Runs whenever the value changes.
     Ref<Behaviour> target;                ///< Receives `method` by name whenever the value changes.
     std::string method;

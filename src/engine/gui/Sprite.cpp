@@ -16,7 +16,8 @@ TexturePtr MakeRounded(int size, float radius) {
             const Vec2 p{x + 0.5f, y + 0.5f};
             const Vec2 nearest = glm::clamp(p, Vec2(lo), Vec2(hi));
             const float coverage = std::clamp(radius - glm::distance(p, nearest) + 0.5f, 0.0f, 1.0f);
-            rgba[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(coverage * 255));
+            rgba[static_cast<size_t>((y * size + x) * 4 + 3)] =
+                static_cast<uint8_t>(std::lround(coverage * 255));
         }
     }
     return Texture::FromPixels(size, size, std::move(rgba));
@@ -37,7 +38,8 @@ const TexturePtr& DiscTexture() {
 
 void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border, float scale) {
     // Screen sizes of the borders, shrunk together where the rectangle is smaller than both.
-    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale, top = border.w * scale;
+    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale,
+          top = border.w * scale;
     if (left + right > p.w && left + right > 0) {
         const float k = p.w / (left + right);
         left *= k;
@@ -51,8 +53,10 @@ void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border,
     const float xs[4] = {p.x, p.x + left, p.x + p.w - right, p.x + p.w};
     const float ys[4] = {p.y, p.y + bottom, p.y + p.h - top, p.y + p.h};
     const Vec2 t = glm::max(textureSize, Vec2(1));
-    const float us[4] = {uv.x, uv.x + border.x / t.x * uv.w, uv.x + uv.w - border.z / t.x * uv.w, uv.x + uv.w};
-    const float vs[4] = {uv.y, uv.y + border.y / t.y * uv.h, uv.y + uv.h - border.w / t.y * uv.h, uv.y + uv.h};
+    const float us[4] = {uv.x, uv.x + border.x / t.x * uv.w, uv.x + uv.w - border.z / t.x * uv.w,
+                         uv.x + uv.w};
+    const float vs[4] = {uv.y, uv.y + border.y / t.y * uv.h, uv.y + uv.h - border.w / t.y * uv.h,
+                         uv.y + uv.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
@@ -68,7 +72,9 @@ Sprite::Built Sprite::Wanted(float screenHeight) const {
     return b;
 }
 
-bool Sprite::Changed(float screenHeight) const { return !(Wanted(screenHeight) == built_); }
+bool Sprite::Changed(float screenHeight) const {
+    return !(Wanted(screenHeight) == built_);
+}
 
 void Sprite::Rebuild(Mesh& mesh, Material& material, Rect local, float screenHeight) {
     built_ = Wanted(screenHeight);
@@ -88,7 +94,8 @@ void Sprite::Rebuild(Mesh& mesh, Material& material, Rect local, float screenHei
             const TexturePtr& round = RoundedTexture();
             material.texture = round;
             const Vec2 size(round->Width(), round->Height());
-            AppendNineSlice(mesh, local, {0, 0, 1, 1}, size, Vec4(kShapeRadius), built_.radius / kShapeRadius);
+            AppendNineSlice(mesh, local, {0, 0, 1, 1}, size, Vec4(kShapeRadius),
+                            built_.radius / kShapeRadius);
             break;
         }
         case Shape::Disc:

@@ -24,9 +24,9 @@ public:
     enum class Direction { Row, Column };  ///< Row: left to right. Column: top to bottom.
     enum class Align { Start, Center, End, Stretch };
 
-    Direction direction = Direction::Column;
-    Length spacing;  ///< Between neighbours.
-    Length padding;  ///< Inside the stack's edges, on every side.
+    Direction direction = Direction::Column;  ///< The way its children follow each other.
+    Length spacing;                           ///< Between neighbours.
+    Length padding;                           ///< Inside the stack's edges, on every side.
     /// Where the group sits along the direction when it is shorter than the stack (Stretch: as Start).
     Align justify = Align::Start;
     /// Across the direction: each child at its own breadth at the start, centre or end, or stretched.

@@ -10,7 +10,9 @@
 namespace engine::gui {
 namespace {
 
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool StartsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 size_t CountCharacters(std::string_view s) {
     size_t n = 0;
@@ -20,7 +22,9 @@ size_t CountCharacters(std::string_view s) {
 
 }  // namespace
 
-size_t TextField::Length() const { return CountCharacters(text_); }
+size_t TextField::Length() const {
+    return CountCharacters(text_);
+}
 
 void TextField::SetText(std::string_view text) {
     text_.clear();

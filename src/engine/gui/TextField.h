@@ -17,14 +17,14 @@ namespace engine::gui {
 
 class TextField : public Control {
 public:
-    Ref<Label> label;
-    Ref<Label> placeholder;
-    Ref<Layout> caret;
-    size_t maxLength = 0;  ///< In characters; 0 for no limit.
-    bool masked = false;   ///< Shows a dot for each character (pass phrases).
-    std::function<void(const std::string&)> onChange;
-    std::function<void(const std::string&)> onSubmit;
-    Ref<Behaviour> target;  ///< Receives `submitMethod` by name on Return.
+    Ref<Label> label;                                  ///< Shows the text (dots when masked).
+    Ref<Label> placeholder;                            ///< Shown only while the text is empty.
+    Ref<Layout> caret;                                 ///< Blinks after the text while focused.
+    size_t maxLength = 0;                              ///< In characters; 0 for no limit.
+    bool masked = false;                               ///< Shows a dot for each character (pass phrases).
+    std::function<void(const std::string&)> onChange;  ///< After each edit by typing.
+    std::function<void(const std::string&)> onSubmit;  ///< On Return.
+    Ref<Behaviour> target;                             ///< Receives `submitMethod` by name on Return.
     std::string submitMethod;
 
     const std::string& Text() const { return text_; }

@@ -23,7 +23,9 @@ void Toggle::SetOn(bool on) {
     Change(on);
 }
 
-bool Toggle::WasChanged() const { return changeFrame_ >= 0 && changeFrame_ >= Time::FrameCount() - 1; }
+bool Toggle::WasChanged() const {
+    return changeFrame_ >= 0 && changeFrame_ >= Time::FrameCount() - 1;
+}
 
 void Toggle::OnPointerUp(const PointerEvent& event, bool over) {
     if (!over || !Interactable()) return;

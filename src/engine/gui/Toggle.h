@@ -17,9 +17,9 @@ class ToggleGroup;
 
 class Toggle : public Button {
 public:
-    Ref<ToggleGroup> group;
-    Ref<engine::Object> checkmark;  ///< Shown while on.
-    std::function<void(bool)> onChange;
+    Ref<ToggleGroup> group;              ///< Radio group, if any.
+    Ref<engine::Object> checkmark;       ///< Shown while on.
+    std::function<void(bool)> onChange;  ///< Runs when it turns on or off.
 
     bool IsOn() const { return on_; }
     /// Turns it on or off; in a group, turning it on turns the others off, and the one that is

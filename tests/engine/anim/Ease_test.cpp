@@ -21,10 +21,12 @@ TEST(Ease, CurvesHaveTheirShape) {
         Ease ease;
         float t, value;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},  {Ease::OutSine, 1 / 3.0f, 0.5f}, {Ease::InExpo, 0.9f, 0.5f},
-        {Ease::OutCirc, 0.5f, 0.8660254f}, {Ease::OutBounce, 1 / 2.75f, 1}, {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f}, {Ease::OutSine, 1 / 3.0f, 0.5f},
+        {Ease::InExpo, 0.9f, 0.5f},      {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::OutBounce, 1 / 2.75f, 1}, {Ease::InOutCubic, 0.25f, 0.0625f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-5f) << EaseName(c.ease);
     for (Ease e : kAllEases) {

@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 void ExpectNear(Vec3 a, Vec3 b, float tolerance, const char* what) {
-    EXPECT_LE(glm::distance(a, b), tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("
-                                              << b.x << ", " << b.y << ", " << b.z << ")";
+    EXPECT_LE(glm::distance(a, b), tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z
+                                              << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST(Path, PassesThroughEveryControlPoint) {
@@ -26,7 +26,8 @@ TEST(Path, PassesThroughEveryControlPoint) {
             ExpectNear(path.PointAtDistance(path.DistanceOfPoint(i)), points[i], 1e-3f, "at its distance");
         }
         ExpectNear(path.PointAt(1), closed ? points.front() : points.back(), 1e-3f, "end");
-        for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(path.DistanceOfPoint(i), path.DistanceOfPoint(i - 1));
+        for (size_t i = 1; i < points.size(); ++i)
+            EXPECT_GT(path.DistanceOfPoint(i), path.DistanceOfPoint(i - 1));
     }
 }
 

@@ -36,8 +36,11 @@ protected:
 TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsEndAfterItsDelay) {
     const Vec3 start{0.1f, 0.7f, -0.3f}, target{1.1f, -2.3f, 7.7f};
     box.SetPosition(start);
-    Tween::MoveTo(box, TweenArgs{{"position", target}, {"time", 0.5f}, {"delay", 0.25f},
-                                 {"easetype", "easeInOutQuad"}, {"oncomplete", "Arrived"},
+    Tween::MoveTo(box, TweenArgs{{"position", target},
+                                 {"time", 0.5f},
+                                 {"delay", 0.25f},
+                                 {"easetype", "easeInOutQuad"},
+                                 {"oncomplete", "Arrived"},
                                  {"oncompletetarget", listener}});
     Frames(2);
     EXPECT_EQ(box.Position(), start) << "still waiting its delay";
@@ -56,8 +59,8 @@ TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsEndAfterItsDelay) {
 }
 
 TEST_F(TweenTest, NewMoveReplacesTheRunningOneButNotTheScale) {
-    Tween::MoveTo(box, {10, 0, 0}, {.time = 1, .ease = Ease::Linear, .onComplete = "Arrived",
-                                    .completeTarget = listener});
+    Tween::MoveTo(box, {10, 0, 0},
+                  {.time = 1, .ease = Ease::Linear, .onComplete = "Arrived", .completeTarget = listener});
     Tween::ScaleTo(box, {2, 2, 2}, {.time = 1, .ease = Ease::Linear});
     Frames(4);
     EXPECT_FLOAT_EQ(box.Position().x, 5);
@@ -84,8 +87,10 @@ TEST_F(TweenTest, DelayedMovesChainWithoutReplacingEachOther) {
 }
 
 TEST_F(TweenTest, StandsStillAtTimeScaleZero) {
-    Tween::ScaleTo(box, TweenArgs{{"scale", Vec3(3)}, {"time", 0.5f}, {"oncomplete", "Arrived"},
-                                  {"oncompletetarget", listener}});
+    Tween::ScaleTo(
+        box,
+        TweenArgs{
+            {"scale", Vec3(3)}, {"time", 0.5f}, {"oncomplete", "Arrived"}, {"oncompletetarget", listener}});
     Frames(1);
     const Vec3 before = box.LocalScale();
     Time::SetScale(0);
@@ -103,7 +108,8 @@ TEST_F(TweenTest, TableTakesSingleAxesLocalMovesAndPassesOtherNamesThrough) {
     parent.SetPosition({100, 0, 0});
     box.SetParent(&parent, false);
     box.SetLocalPosition({1, 2, 3});
-    Tween& t = Tween::MoveTo(box, TweenArgs{{"y", 5}, {"islocal", true}, {"time", 0.25f}, {"looptype", "none"}});
+    Tween& t =
+        Tween::MoveTo(box, TweenArgs{{"y", 5}, {"islocal", true}, {"time", 0.25f}, {"looptype", "none"}});
     EXPECT_EQ(t.Args().Text("looptype"), "none");
     Frames(2);
     EXPECT_EQ(box.LocalPosition(), Vec3(1, 5, 3));

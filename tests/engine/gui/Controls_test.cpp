@@ -55,7 +55,8 @@ TEST_F(ControlsTest, ListScrollsByDragAndWheelWithinItsEnds) {
     MoveTo({300, 470});
     EXPECT_EQ(system.Held(gui::kMousePointer), list.area) << "a drag goes to the list";
     EXPECT_FALSE(list.rows[0]->Pressed());
-    EXPECT_NEAR(list.area->Scroll().y, 100, 1e-3f) << "the content follows the finger from where it went down";
+    EXPECT_NEAR(list.area->Scroll().y, 100, 1e-3f)
+        << "the content follows the finger from where it went down";
     Release({300, 470});
     EXPECT_EQ(list.rows[0]->Clicks(), 0) << "a scroll is not a click";
     gui::LayOutAll();

@@ -83,7 +83,8 @@ TEST_F(FrameTest, ButtonLooksPressedAtOnceAndAPollerSeesEachClickOnce) {
     Feed(InputEvent::Kind::PointerDown, {200, 140});
     Frames(1);
     EXPECT_TRUE(play.Pressed());
-    EXPECT_EQ(play.Object().GetComponent<gui::Sprite>()->StateTint(), play.pressedTint) << "drawn pressed this frame";
+    EXPECT_EQ(play.Object().GetComponent<gui::Sprite>()->StateTint(), play.pressedTint)
+        << "drawn pressed this frame";
     Feed(InputEvent::Kind::PointerUp, {200, 140});
     Frames(1);
     EXPECT_EQ(play.Clicks(), 1);

@@ -44,8 +44,11 @@ protected:
     /// An object under `parent` (the canvas when none) laid out at a pixel rectangle of its parent.
     engine::Object& Box(std::string_view name, engine::Rect r, engine::Object* parent = nullptr) {
         engine::Object& o = engine::Object::Create(name, parent ? parent : &canvas.Object());
-        o.AddComponent<gui::Layout>().Anchor({0, 0}).Pivot({0, 0}).Offset(gui::Px(r.x), gui::Px(r.y)).Sized(
-            gui::Px(r.w), gui::Px(r.h));
+        o.AddComponent<gui::Layout>()
+            .Anchor({0, 0})
+            .Pivot({0, 0})
+            .Offset(gui::Px(r.x), gui::Px(r.y))
+            .Sized(gui::Px(r.w), gui::Px(r.h));
         return o;
     }
     gui::Button& MakeButton(std::string_view name, engine::Rect r, engine::Object* parent = nullptr) {

@@ -57,7 +57,8 @@ TEST_F(ImmediateGuiTest, PaintPassQueuesAnOverlayWhereLowerDepthDrawsInFront) {
     const auto& queued = system.Immediate().Queued();
     ASSERT_EQ(queued.size(), 3u) << "the fade, the button and its caption, once each";
     EXPECT_EQ(queued[0].rect, (Rect{0, 0, 1280, 720}));
-    EXPECT_EQ(queued[1].rect, (Rect{20, 650, 200, 50})) << "given from the top left, kept from the bottom left";
+    EXPECT_EQ(queued[1].rect, (Rect{20, 650, 200, 50}))
+        << "given from the top left, kept from the bottom left";
 
     Object* overlay = Object::Find("Immediate GUI");
     ASSERT_NE(overlay, nullptr);

@@ -6,7 +6,9 @@ using namespace engine;
 
 namespace {
 
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool StartsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 TEST_F(GuiTest, LongLabelsShrinkOrEndInAnEllipsisAndShortOnesStayWhole) {
     const std::string_view ellipsis = "\xE2\x80\xA6";

@@ -28,7 +28,10 @@ TEST_F(GuiTest, ScreenStaysInsideAndThumbSizedFromSmallToWideToHuge) {
     // A menu as screens build one: the way back top left, a title band, a panel of three choices
     // kept at 4:3 inside the safe area, the main action bottom right.
     Object& back = Object::Create("Back", &canvas.Object());
-    back.AddComponent<gui::Layout>().Anchor({0, 1}).Offset(gui::Vh(3), gui::Vh(-3)).Sized(gui::Vh(16), gui::Vh(8));
+    back.AddComponent<gui::Layout>()
+        .Anchor({0, 1})
+        .Offset(gui::Vh(3), gui::Vh(-3))
+        .Sized(gui::Vh(16), gui::Vh(8));
     Object& title = Object::Create("Title", &canvas.Object());
     title.AddComponent<gui::Layout>().Band(1, gui::Vh(10), gui::Vh(22)).Offset({}, gui::Vh(-2));
     Object& safe = Object::Create("Safe", &canvas.Object());
@@ -48,7 +51,10 @@ TEST_F(GuiTest, ScreenStaysInsideAndThumbSizedFromSmallToWideToHuge) {
         choices.push_back(&o);
     }
     Object& go = Object::Create("Go", &canvas.Object());
-    go.AddComponent<gui::Layout>().Anchor({1, 0}).Offset(gui::Vh(-3), gui::Vh(3)).Sized(gui::Vh(34), gui::Vh(9));
+    go.AddComponent<gui::Layout>()
+        .Anchor({1, 0})
+        .Offset(gui::Vh(-3), gui::Vh(3))
+        .Sized(gui::Vh(34), gui::Vh(9));
 
     const Vec2 screens[] = {{800, 480}, {1280, 720}, {1024, 768}, {2560, 1080}, {3840, 2160}, {2400, 1080}};
     for (Vec2 size : screens) {
@@ -68,10 +74,12 @@ TEST_F(GuiTest, ScreenStaysInsideAndThumbSizedFromSmallToWideToHuge) {
         EXPECT_NEAR(panelRect.w / panelRect.h, 4.0f / 3, 1e-3f) << at;
         for (size_t i : {0u, 3u, 4u, 5u, 6u}) {
             const float want = (i == 0 ? 0.08f : 0.09f) * size.y;
-            EXPECT_NEAR(rects[i].second.h, want, 0.05f) << at << " " << rects[i].first << " keeps its height share";
+            EXPECT_NEAR(rects[i].second.h, want, 0.05f)
+                << at << " " << rects[i].first << " keeps its height share";
         }
         for (size_t i = 3; i < 6; ++i) {
-            EXPECT_TRUE(Inside(rects[i].second, panelRect)) << at << " " << rects[i].first << " stays in its panel";
+            EXPECT_TRUE(Inside(rects[i].second, panelRect))
+                << at << " " << rects[i].first << " stays in its panel";
             EXPECT_NEAR(rects[i].second.w, panelRect.w - 0.06f * size.y, 0.05f) << at;
         }
         // The choices run top to bottom with the spacing between them.
@@ -83,9 +91,11 @@ TEST_F(GuiTest, ScreenStaysInsideAndThumbSizedFromSmallToWideToHuge) {
                     << at << " " << rects[i].first << " and " << rects[j].first;
             }
         }
-        ExpectRect(rects[0].second, {0.03f * size.y, size.y * (1 - 0.03f - 0.08f), 0.16f * size.y, 0.08f * size.y},
+        ExpectRect(rects[0].second,
+                   {0.03f * size.y, size.y * (1 - 0.03f - 0.08f), 0.16f * size.y, 0.08f * size.y},
                    at + " back button top left");
-        EXPECT_NEAR(rects[6].second.x + rects[6].second.w, size.x - 0.03f * size.y, 0.05f) << at << " go bottom right";
+        EXPECT_NEAR(rects[6].second.x + rects[6].second.w, size.x - 0.03f * size.y, 0.05f)
+            << at << " go bottom right";
     }
 }
 
@@ -100,15 +110,30 @@ TEST_F(GuiTest, AnchorsOffsetsAndPivotsPlaceWithinTheParent) {
         {"fill with insets",
          [](gui::Layout& l) { l.Fill(gui::Px(10), gui::Px(20), gui::Px(30), gui::Px(40)); },
          {110, 70, 360, 140}},
-        {"centred", [](gui::Layout& l) { l.Anchor({0.5f, 0.5f}).Sized(gui::Px(40), gui::Px(20)); }, {280, 140, 40, 20}},
+        {"centred",
+         [](gui::Layout& l) {
+             l.Anchor({0.5f, 0.5f}).Sized(gui::Px(40), gui::Px(20));
+         },
+         {280, 140, 40, 20}},
         {"top right with offset",
-         [](gui::Layout& l) { l.Anchor({1, 1}).Offset(gui::Px(-5), gui::Px(-5)).Sized(gui::Px(40), gui::Px(20)); },
+         [](gui::Layout& l) {
+             l.Anchor({1, 1}).Offset(gui::Px(-5), gui::Px(-5)).Sized(gui::Px(40), gui::Px(20));
+         },
          {455, 225, 40, 20}},
-        {"band along the bottom", [](gui::Layout& l) { l.Band(0, gui::Px(30), gui::Px(10)); }, {110, 50, 380, 30}},
-        {"pixels plus screen heights", [](gui::Layout& l) { l.Anchor({0, 0}).Sized(gui::Px(10) + gui::Vh(10), gui::Vh(5)); },
+        {"band along the bottom",
+         [](gui::Layout& l) { l.Band(0, gui::Px(30), gui::Px(10)); },
+         {110, 50, 380, 30}},
+        {"pixels plus screen heights",
+         [](gui::Layout& l) {
+             l.Anchor({0, 0}).Sized(gui::Px(10) + gui::Vh(10), gui::Vh(5));
+         },
          {100, 50, 82, 36}},
-        {"fit 1:1", [](gui::Layout& l) { l.Fill().KeepAspect(1, gui::Layout::Aspect::Fit); }, {200, 50, 200, 200}},
-        {"fill 1:1", [](gui::Layout& l) { l.Fill().KeepAspect(1, gui::Layout::Aspect::Fill); }, {100, -50, 400, 400}},
+        {"fit 1:1",
+         [](gui::Layout& l) { l.Fill().KeepAspect(1, gui::Layout::Aspect::Fit); },
+         {200, 50, 200, 200}},
+        {"fill 1:1",
+         [](gui::Layout& l) { l.Fill().KeepAspect(1, gui::Layout::Aspect::Fill); },
+         {100, -50, 400, 400}},
     };
     for (const auto& c : cases) {
         Object& child = Object::Create("Child", &parent);
@@ -160,7 +185,8 @@ TEST_F(GuiTest, FittingColumnTakesItsContentsLength) {
     column.fitContent = true;
     column.spacing = gui::Px(4);
     column.padding = gui::Px(8);
-    for (int i = 0; i < 5; ++i) Object::Create("Row", &list).AddComponent<gui::Layout>().Sized({}, gui::Px(50));
+    for (int i = 0; i < 5; ++i)
+        Object::Create("Row", &list).AddComponent<gui::Layout>().Sized({}, gui::Px(50));
     const Rect r = layout.ScreenRect();
     EXPECT_NEAR(r.h, 8 + 5 * 50 + 4 * 4 + 8, 0.05f);
     EXPECT_NEAR(r.y + r.h, 720, 0.05f);

@@ -20,7 +20,7 @@ TEST_F(GuiTest, TopmostElementTakesThePointer) {
     gui::LayOutAll();
 
     const std::pair<Vec2, std::string_view> cases[] = {
-        {{50, 50}, "A"},     {{200, 200}, "C"},  {{350, 200}, "B"},       {{650, 350}, "Dialog"},
+        {{50, 50}, "A"},          {{200, 200}, "C"},      {{350, 200}, "B"},        {{650, 350}, "Dialog"},
         {{750, 100}, "Backdrop"}, {{700, 450}, "Dialog"}, {{900, 600}, "Backdrop"},
     };
     for (auto [at, name] : cases) {
@@ -110,7 +110,8 @@ TEST_F(GuiTest, EachFingerPressesOnceAndOneControlTakesOneFinger) {
     gui::Button& quit = MakeButton("Quit", {400, 100, 200, 80});
     quit.Calls(listener, "Quit");
     gui::GuiInput both;
-    both.pointers = {{0, {150, 140}, true, true, false}, {1, {250, 140}, true, true, false},
+    both.pointers = {{0, {150, 140}, true, true, false},
+                     {1, {250, 140}, true, true, false},
                      {2, {500, 140}, true, true, false}};
     Route(both);
     EXPECT_EQ(system.Held(0), &play);
