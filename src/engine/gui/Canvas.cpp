@@ -1,6 +1,7 @@
 #include "engine/gui/Canvas.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/gui/Control.h"
 #include "engine/gui/Graphic.h"
@@ -30,7 +31,7 @@ Canvas& Canvas::Create(std::string_view name, int layer, int depth) {
     engine::Object& root = engine::Object::Create(name);
     root.SetLayer(layer);
     Canvas& canvas = root.AddComponent<Canvas>();
-    engine::Object& eye = engine::Object::Create("Camera", &root);
+    engine::Object& eye = engine::Object::Create(std::string(name) + " Camera", &root);
     eye.SetLayer(layer);
     Camera& cam = eye.AddComponent<Camera>();
     cam.projection = Camera::Projection::Orthographic;

@@ -86,7 +86,7 @@ Object& ImmediateGui::Overlay() {
     Object& root = Object::Create("Immediate GUI");
     root.KeepAcrossScenes();
     root.SetLayer(kOverlayLayer);
-    Object& eye = Object::Create("Camera", &root);
+    Object& eye = Object::Create("Immediate GUI Camera", &root);
     eye.SetLayer(kOverlayLayer);
     Camera& cam = eye.AddComponent<Camera>();
     cam.projection = Camera::Projection::Orthographic;
