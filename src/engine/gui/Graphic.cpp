@@ -34,6 +34,8 @@ void Graphic::Refresh(Rect local, int order, const std::optional<Rect>& clip, fl
     r->sortingOrder = order;
     r->material->color = DrawnColor();
     clip_ = clip;
+    r->clip = clip.has_value();
+    if (clip) r->clipRect = *clip;
     if (dirty_ || !(local == rect_) || Changed(screenHeight)) {
         rect_ = local;
         dirty_ = false;
