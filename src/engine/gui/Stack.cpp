@@ -56,9 +56,10 @@ std::vector<Rect> Stack::Arrange(Rect box, const std::vector<Layout*>& children,
         Vec2 wh = c->PreferredSize(screenHeight);
         if (c->flex > 0) wh[axis] = room * c->flex / shares;
         float at = 0;
-        if (align == Align::Stretch) {
+        const bool fills = align == Align::Stretch && wh[cross] <= 0;
+        if (fills) {
             wh[cross] = extent[cross];
-        } else if (align == Align::Center) {
+        } else if (align == Align::Center || align == Align::Stretch) {
             at = (extent[cross] - wh[cross]) * 0.5f;
         } else if (align == Align::End) {
             at = extent[cross] - wh[cross];

@@ -8,7 +8,7 @@
 //   buttons.justify = Stack::Align::End;          // towards the right
 //
 // Along the direction each child takes its own size (or a share of the room left, with Layout::flex);
-// across it, `align` places it, or stretches it over the stack's breadth.
+// across it, `align` places it; a child without a breadth of its own (a list's row) fills the stack's.
 
 #include <vector>
 
@@ -29,8 +29,9 @@ public:
     Length padding;                           ///< Inside the stack's edges, on every side.
     /// Where the group sits along the direction when it is shorter than the stack (Stretch: as Start).
     Align justify = Align::Start;
-    /// Across the direction: each child at its own breadth at the start, centre or end, or stretched.
-    Align align = Align::Center;
+    /// Across the direction: each child at its own breadth at the start, centre or end. Stretch fills
+    /// the stack's breadth with the children that have none of their own, and centres the others.
+    Align align = Align::Stretch;
     /// The stack's own length along its direction follows its children (a list inside a ScrollArea).
     bool fitContent = false;
 

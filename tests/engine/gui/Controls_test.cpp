@@ -28,7 +28,6 @@ protected:
         list.area = &area.AddComponent<gui::ScrollArea>();
         Object& rows = Object::Create("Rows", &area);
         rows.AddComponent<gui::Stack>().fitContent = true;
-        rows.GetComponent<gui::Stack>()->align = gui::Stack::Align::Stretch;
         list.area->SetContent(rows.AddComponent<gui::Layout>());
         for (int i = 0; i < 10; ++i) {
             Object& row = Object::Create("Row" + std::to_string(i), &rows);
