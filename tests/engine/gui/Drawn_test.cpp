@@ -19,7 +19,7 @@ public:
 };
 
 /// A 640x360 GUI drawn by the real renderer, read back pixel by pixel (origin bottom left).
-class DrawnTest : public GuiTest {
+class DrawnGuiTest : public GuiTest {
 protected:
     static constexpr int kWidth = 640, kHeight = 360;
     static void SetUpTestSuite() {
@@ -58,7 +58,7 @@ void ExpectColor(glm::ivec3 got, glm::ivec3 want, const char* what) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 12) << what << " channel " << c;
 }
 
-TEST_F(DrawnTest, PanelsTextListsAndTheOverlayDrawWhereTheyAreLaidOut) {
+TEST_F(DrawnGuiTest, PanelsTextListsAndTheOverlayDrawWhereTheyAreLaidOut) {
     auto& panel = Fill(Box("Panel", {40, 40, 200, 120}), 0xd83a2e);
     panel.shape = gui::Sprite::Shape::Rounded;
     panel.cornerRadius = gui::Px(16);

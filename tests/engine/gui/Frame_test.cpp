@@ -8,18 +8,18 @@ using namespace engine;
 namespace {
 
 /// The real frame: input fed as the host or the drive tool feeds it, the GUI system in its place.
-class FrameTest : public GuiTest {
+class GuiFrameTest : public GuiTest {
 protected:
     InputSystem input;
     ManualClock& clock = static_cast<ManualClock&>(const_cast<Clock&>(engine.GetClock()));
 
-    FrameTest() {
+    GuiFrameTest() {
         Input::Reset();
         Input::SetPlatform("linux");
         engine.AddSystem(input);
         engine.AddSystem(system);
     }
-    ~FrameTest() override { Input::Reset(); }
+    ~GuiFrameTest() override { Input::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(FrameTest, TapsThroughTheInputLayerClickOnceEach) {
+TEST_F(GuiFrameTest, TapsThroughTheInputLayerClickOnceEach) {
     gui::Button& play = MakeButton("Play", {100, 100, 200, 80});
     play.Calls(listener, "Play");
     const struct {
@@ -75,7 +75,7 @@ public:
     void OnFrame() override { seen += button->WasClicked(); }
 };
 
-TEST_F(FrameTest, ButtonLooksPressedAtOnceAndAPollerSeesEachClickOnce) {
+TEST_F(GuiFrameTest, ButtonLooksPressedAtOnceAndAPollerSeesEachClickOnce) {
     gui::Button& play = MakeButton("Play", {100, 100, 200, 80});
     auto& poller = Object::Create("Screen").AddComponent<Poller>();
     poller.button = play;
