@@ -1,5 +1,5 @@
 #pragma once
-// A canvas on a 1280x720 screen, with helpers that place elements by pixel rectangles and send
+// A canvas on a 1280x720 screen, with functions that place elements by pixel rectangles and send
 // pointers through the GUI system's routing.
 
 #include <gtest/gtest.h>
