@@ -7,60 +7,74 @@
 namespace shapes {
 namespace {
 
-uint32_t Add(Mesh& mesh, Vec2 p, Color color) {
-    mesh.vertices.push_back({.position = {p, 0}, .normal = {0, 0, -1}, .uv = p, .color = color});
-    return static_cast<uint32_t>(mesh.vertices.size() - 1);
-}
-
-/// Counter-clockwise seen from the camera, which looks along +z.
-void Tri(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); }
-
 Vec2 Polar(Vec2 c, float r, float degrees) {
     const float a = degrees * engine::kDegToRad;
     return c + Vec2(std::cos(a), std::sin(a)) * r;
 }
 
+Vec2 Normalized(Vec2 v) { return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec2(0); }
+
 }  // namespace
 
-void Disk(Mesh& mesh, Vec2 center, float radius, Color color, int segments) {
-    const uint32_t mid = Add(mesh, center, color);
-    uint32_t prev = Add(mesh, Polar(center, radius, 0), color);
-    for (int i = 1; i <= segments; ++i) {
-        const uint32_t next = Add(mesh, Polar(center, radius, 360.0f * i / segments), color);
-        Tri(mesh, mid, prev, next);
-        prev = next;
-    }
-    mesh.Changed();
+uint32_t Painter::Add(Vec2 p, Color color) {
+    mesh_.vertices.push_back({.position = {p, 0}, .normal = {0, 0, -1}, .uv = p, .color = color});
+    return static_cast<uint32_t>(mesh_.vertices.size() - 1);
 }
 
-void RadialDisk(Mesh& mesh, Vec2 center, float radius, Color inner, Color outer, int segments) {
-    const uint32_t mid = Add(mesh, center, inner);
-    uint32_t prev = Add(mesh, Polar(center, radius, 0), outer);
-    for (int i = 1; i <= segments; ++i) {
-        const uint32_t next = Add(mesh, Polar(center, radius, 360.0f * i / segments), outer);
-        Tri(mesh, mid, prev, next);
-        prev = next;
+void Painter::Tri(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+
+void Painter::Fringe(std::span<const Vec2> points, std::span<const Vec2> outward, Color color) {
+    if (feather_ <= 0 || points.size() < 2) return;
+    const Color clear = color.WithAlpha(0);
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const uint32_t a = Add(points[i], color), b = Add(points[j], color);
+        const uint32_t c = Add(points[j] + outward[j] * feather_, clear);
+        const uint32_t d = Add(points[i] + outward[i] * feather_, clear);
+        Tri(a, d, c);
+        Tri(a, c, b);
     }
-    mesh.Changed();
 }
 
-void Ring(Mesh& mesh, Vec2 center, float inner, float outer, Color color, float a0, float a1, int segments) {
+void Painter::Disk(Vec2 center, float radius, Color color, int segments) { RadialDisk(center, radius, color, color, segments); }
+
+void Painter::RadialDisk(Vec2 center, float radius, Color inner, Color outer, int segments) {
+    const uint32_t mid = Add(center, inner);
+    std::vector<Vec2> rim, out;
+    for (int i = 0; i < segments; ++i) {
+        rim.push_back(Polar(center, radius, 360.0f * i / segments));
+        out.push_back(Normalized(rim.back() - center));
+    }
+    for (int i = 0; i < segments; ++i) {
+        Tri(mid, Add(rim[i], outer), Add(rim[(i + 1) % segments], outer));
+    }
+    if (outer.a > 0) Fringe(rim, out, outer);
+}
+
+void Painter::Ring(Vec2 center, float inner, float outer, Color color, float a0, float a1, int segments) {
     const int steps = std::max(2, static_cast<int>(std::ceil(segments * std::abs(a1 - a0) / 360.0f)));
-    uint32_t pi = Add(mesh, Polar(center, inner, a0), color);
-    uint32_t po = Add(mesh, Polar(center, outer, a0), color);
-    for (int i = 1; i <= steps; ++i) {
-        const float a = a0 + (a1 - a0) * i / steps;
-        const uint32_t ni = Add(mesh, Polar(center, inner, a), color);
-        const uint32_t no = Add(mesh, Polar(center, outer, a), color);
-        Tri(mesh, pi, po, no);
-        Tri(mesh, pi, no, ni);
-        pi = ni;
-        po = no;
+    const Color clear = color.WithAlpha(0);
+    const float f = feather_;
+    for (int i = 0; i < steps; ++i) {
+        const float s = a0 + (a1 - a0) * i / steps, e = a0 + (a1 - a0) * (i + 1) / steps;
+        const uint32_t pi = Add(Polar(center, inner, s), color), po = Add(Polar(center, outer, s), color);
+        const uint32_t ni = Add(Polar(center, inner, e), color), no = Add(Polar(center, outer, e), color);
+        Tri(pi, po, no);
+        Tri(pi, no, ni);
+        if (f > 0) {
+            const uint32_t fo0 = Add(Polar(center, outer + f, s), clear), fo1 = Add(Polar(center, outer + f, e), clear);
+            Tri(po, fo0, fo1);
+            Tri(po, fo1, no);
+            const uint32_t fi0 = Add(Polar(center, std::max(0.0f, inner - f), s), clear);
+            const uint32_t fi1 = Add(Polar(center, std::max(0.0f, inner - f), e), clear);
+            Tri(fi0, pi, ni);
+            Tri(fi0, ni, fi1);
+        }
     }
-    mesh.Changed();
 }
 
-void RoundedRect(Mesh& mesh, engine::Rect r, float radius, Color color, int cornerSegments) {
+void Painter::RoundedRect(engine::Rect r, float radius, Color color, int cornerSegments) {
     radius = std::min({radius, r.w * 0.5f, r.h * 0.5f});
     std::vector<Vec2> outline;
     const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius},
@@ -73,51 +87,64 @@ void RoundedRect(Mesh& mesh, engine::Rect r, float radius, Color color, int corn
             outline.push_back(Polar(corners[c], radius, starts[c] + 90.0f * i / cornerSegments));
         }
     }
-    ConvexPolygon(mesh, outline, color);
+    ConvexPolygon(outline, color);
 }
 
-void GradientRect(Mesh& mesh, engine::Rect r, Color bottom, Color top) {
-    const uint32_t a = Add(mesh, {r.x, r.y}, bottom);
-    const uint32_t b = Add(mesh, {r.x + r.w, r.y}, bottom);
-    const uint32_t c = Add(mesh, {r.x + r.w, r.y + r.h}, top);
-    const uint32_t d = Add(mesh, {r.x, r.y + r.h}, top);
-    Tri(mesh, a, b, c);
-    Tri(mesh, a, c, d);
-    mesh.Changed();
+void Painter::GradientRect(engine::Rect r, Color bottom, Color top) {
+    const uint32_t a = Add({r.x, r.y}, bottom), b = Add({r.x + r.w, r.y}, bottom);
+    const uint32_t c = Add({r.x + r.w, r.y + r.h}, top), d = Add({r.x, r.y + r.h}, top);
+    Tri(a, b, c);
+    Tri(a, c, d);
 }
 
-void ConvexPolygon(Mesh& mesh, std::span<const Vec2> points, Color color) {
-    if (points.size() < 3) return;
-    const uint32_t first = Add(mesh, points[0], color);
-    uint32_t prev = Add(mesh, points[1], color);
-    for (size_t i = 2; i < points.size(); ++i) {
-        const uint32_t next = Add(mesh, points[i], color);
-        Tri(mesh, first, prev, next);
+void Painter::ConvexPolygon(std::span<const Vec2> points, Color color) {
+    const size_t n = points.size();
+    if (n < 3) return;
+    const uint32_t first = Add(points[0], color);
+    uint32_t prev = Add(points[1], color);
+    for (size_t i = 2; i < n; ++i) {
+        const uint32_t next = Add(points[i], color);
+        Tri(first, prev, next);
         prev = next;
     }
-    mesh.Changed();
+    // Outward at each corner: the average of its two edges' outward normals (right of a CCW edge).
+    std::vector<Vec2> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 e0 = Normalized(points[i] - points[(i + n - 1) % n]);
+        const Vec2 e1 = Normalized(points[(i + 1) % n] - points[i]);
+        out[i] = Normalized(Vec2(e0.y, -e0.x) + Vec2(e1.y, -e1.x));
+    }
+    Fringe(points, out, color);
 }
 
-void Stroke(Mesh& mesh, std::span<const Vec2> points, float width, Color color) {
+void Painter::Stroke(std::span<const Vec2> points, float width, Color color) {
     if (points.size() < 2) return;
     const float half = width * 0.5f;
-    std::vector<uint32_t> left, right;
+    const Color clear = color.WithAlpha(0);
+    std::vector<uint32_t> left, right, leftFringe, rightFringe;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 prevDir = i > 0 ? glm::normalize(points[i] - points[i - 1]) : glm::normalize(points[1] - points[0]);
-        const Vec2 nextDir = i + 1 < points.size() ? glm::normalize(points[i + 1] - points[i]) : prevDir;
-        Vec2 tangent = prevDir + nextDir;
-        tangent = glm::dot(tangent, tangent) > 1e-8f ? glm::normalize(tangent) : nextDir;
+        const Vec2 prevDir = Normalized(i > 0 ? points[i] - points[i - 1] : points[1] - points[0]);
+        const Vec2 nextDir = i + 1 < points.size() ? Normalized(points[i + 1] - points[i]) : prevDir;
+        Vec2 tangent = Normalized(prevDir + nextDir);
+        if (tangent == Vec2(0)) tangent = nextDir;
         const Vec2 normal(-tangent.y, tangent.x);
-        // Mitre length grows as the joint sharpens; cap it so hairpins stay tidy.
-        const float mitre = half / std::max(0.3f, glm::dot(normal, Vec2(-prevDir.y, prevDir.x)));
-        left.push_back(Add(mesh, points[i] + normal * mitre, color));
-        right.push_back(Add(mesh, points[i] - normal * mitre, color));
+        // The mitre grows as the joint sharpens; capped so hairpins stay tidy.
+        const float mitre = 1.0f / std::max(0.3f, glm::dot(normal, Vec2(-prevDir.y, prevDir.x)));
+        left.push_back(Add(points[i] + normal * half * mitre, color));
+        right.push_back(Add(points[i] - normal * half * mitre, color));
+        leftFringe.push_back(Add(points[i] + normal * (half + feather_) * mitre, clear));
+        rightFringe.push_back(Add(points[i] - normal * (half + feather_) * mitre, clear));
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        Tri(mesh, right[i], right[i + 1], left[i + 1]);
-        Tri(mesh, right[i], left[i + 1], left[i]);
+        Tri(right[i], right[i + 1], left[i + 1]);
+        Tri(right[i], left[i + 1], left[i]);
+        if (feather_ > 0) {
+            Tri(left[i], left[i + 1], leftFringe[i + 1]);
+            Tri(left[i], leftFringe[i + 1], leftFringe[i]);
+            Tri(rightFringe[i], rightFringe[i + 1], right[i + 1]);
+            Tri(rightFringe[i], right[i + 1], right[i]);
+        }
     }
-    mesh.Changed();
 }
 
 }  // namespace shapes

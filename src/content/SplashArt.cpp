@@ -11,17 +11,14 @@ namespace {
 
 using engine::Vec2;
 
-/// The centre line of the badge's track: an S-bend from lower left to upper right.
-std::vector<Vec2> TrackLine(float r, float offset) {
+/// The centre line of the badge's track, shifted `offset` to its left: an S-bend rising left to right.
+std::vector<Vec2> TrackLine(float offset) {
     std::vector<Vec2> points;
-    const int steps = 48;
+    const int steps = 64;
     for (int i = 0; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / steps;            // 0 to 1 along the track
-        const float x = (t - 0.5f) * 1.5f * r;
-        const float y = -0.42f * r * std::cos(t * engine::kPi);   // down on the left, up on the right
-        points.emplace_back(x, y);
+        const float t = static_cast<float>(i) / steps;
+        points.emplace_back((t - 0.5f) * 1.56f, -0.4f * std::cos(t * engine::kPi));
     }
-    // Shift sideways along the local normal for the lanes' rails and slots.
     std::vector<Vec2> shifted;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec2 a = points[i == 0 ? 0 : i - 1], b = points[i + 1 < points.size() ? i + 1 : i];
@@ -31,69 +28,75 @@ std::vector<Vec2> TrackLine(float r, float offset) {
     return shifted;
 }
 
-void Badge(engine::Mesh& m, float r) {
-    shapes::RadialDisk(m, {0, -r * 0.06f}, r * 1.08f, theme::kBackgroundLow.WithAlpha(0.9f),
-                       theme::kBackgroundLow.WithAlpha(0));                 // soft shadow
-    shapes::Disk(m, {0, 0}, r, theme::kAccent);
-    shapes::Ring(m, {0, 0}, r * 0.86f, r * 0.93f, theme::kAccentDark);
-    shapes::Disk(m, {0, 0}, r * 0.86f, theme::kCharcoal);
-    shapes::RadialDisk(m, {-r * 0.2f, r * 0.3f}, r * 0.8f, engine::Color{1, 1, 1, 0.07f},
-                       engine::Color{1, 1, 1, 0});                          // sheen
+void BadgeFace(shapes::Painter& p) {
+    p.RadialDisk({0, -0.07f}, 1.12f, theme::kBackgroundLow.WithAlpha(0.85f), theme::kBackgroundLow.WithAlpha(0));
+    p.Disk({0, 0}, 0.9f, theme::kCharcoal);
+    p.RadialDisk({-0.25f, 0.35f}, 0.75f, engine::Color{1, 1, 1, 0.08f}, engine::Color{1, 1, 1, 0});
 }
 
-void Track(engine::Mesh& m, float r) {
-    const float deck = r * 0.42f;
-    shapes::Stroke(m, TrackLine(r, 0), deck + r * 0.05f, theme::kBackgroundLow);  // bevel edge
-    shapes::Stroke(m, TrackLine(r, 0), deck, engine::Color::FromHex(0x3b404c));
+/// The rim goes on last, over the ends of the track.
+void BadgeRim(shapes::Painter& p) {
+    p.Ring({0, 0}, 0.84f, 1, theme::kAccent);
+    p.Ring({0, 0}, 0.84f, 0.88f, theme::kAccentDark);
+    p.Ring({0, 0}, 0.93f, 0.97f, engine::Color::FromHex(0xffa24d));
+}
+
+void Track(shapes::Painter& p) {
+    const float deck = 0.44f;
+    p.Stroke(TrackLine(0), deck + 0.06f, theme::kBackgroundLow);
+    p.Stroke(TrackLine(0), deck, engine::Color::FromHex(0x3b404c));
     for (float lane : {-deck * 0.25f, deck * 0.25f}) {
-        shapes::Stroke(m, TrackLine(r, lane - r * 0.025f), r * 0.018f, theme::kRail);
-        shapes::Stroke(m, TrackLine(r, lane), r * 0.022f, engine::Color::FromHex(0x111318));
-        shapes::Stroke(m, TrackLine(r, lane + r * 0.025f), r * 0.018f, theme::kRail);
+        p.Stroke(TrackLine(lane - 0.028f), 0.02f, theme::kRail);
+        p.Stroke(TrackLine(lane), 0.024f, engine::Color::FromHex(0x101217));
+        p.Stroke(TrackLine(lane + 0.028f), 0.02f, theme::kRail);
     }
 }
 
-/// A wedge-shaped car sitting in the upper lane on the rising part of the bend, nose to the right.
-void Car(engine::Mesh& m, float r) {
-    const auto line = TrackLine(r, r * 0.105f);
-    const size_t at = line.size() * 62 / 100;
-    const Vec2 p = line[at];
+/// A wedge-shaped car in the upper lane on the rising part of the bend, nose to the right.
+void Car(shapes::Painter& p) {
+    const auto line = TrackLine(0.11f);
+    const size_t at = line.size() * 60 / 100;
+    const Vec2 c = line[at];
     const Vec2 d = glm::normalize(line[at + 1] - line[at - 1]);
     const Vec2 n(-d.y, d.x);
-    auto pt = [&](float along, float side) { return p + d * (along * r) + n * (side * r); };
-    const std::vector<Vec2> body = {pt(-0.16f, -0.07f), pt(0.14f, -0.07f), pt(0.2f, -0.02f),
-                                    pt(0.2f, 0.02f),    pt(0.14f, 0.07f),  pt(-0.16f, 0.07f)};
-    shapes::ConvexPolygon(m, body, theme::kText);
-    const std::vector<Vec2> canopy = {pt(-0.05f, -0.04f), pt(0.07f, -0.035f), pt(0.07f, 0.035f), pt(-0.05f, 0.04f)};
-    shapes::ConvexPolygon(m, canopy, theme::kPanel);
-    const std::vector<Vec2> stripe = {pt(-0.16f, -0.015f), pt(0.2f, -0.015f), pt(0.2f, 0.015f), pt(-0.16f, 0.015f)};
-    shapes::ConvexPolygon(m, stripe, theme::kAccent);
+    const float k = 1.35f;  // the car's size against the lane
+    auto pt = [&](float along, float side) { return c + d * (along * k) + n * (side * k); };
+    const std::vector<Vec2> shadow = {pt(-0.17f, -0.09f), pt(0.16f, -0.09f), pt(0.22f, -0.03f),
+                                      pt(0.22f, 0.03f),   pt(0.16f, 0.07f),  pt(-0.17f, 0.07f)};
+    p.ConvexPolygon(shadow, engine::Color{0, 0, 0, 0.35f});
+    const std::vector<Vec2> body = {pt(-0.16f, -0.075f), pt(0.14f, -0.075f), pt(0.21f, -0.025f),
+                                    pt(0.21f, 0.025f),   pt(0.14f, 0.075f),  pt(-0.16f, 0.075f)};
+    p.ConvexPolygon(body, theme::kText);
+    const std::vector<Vec2> stripe = {pt(-0.16f, -0.018f), pt(0.21f, -0.018f), pt(0.21f, 0.018f), pt(-0.16f, 0.018f)};
+    p.ConvexPolygon(stripe, theme::kAccent);
+    const std::vector<Vec2> canopy = {pt(-0.06f, -0.045f), pt(0.06f, -0.04f), pt(0.09f, 0), pt(0.06f, 0.04f),
+                                      pt(-0.06f, 0.045f)};
+    p.ConvexPolygon(canopy, theme::kPanel);
+    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f), pt(-0.2f, 0.085f)};
+    p.ConvexPolygon(wing, theme::kCharcoal);
 }
 
 }  // namespace
 
-SplashArt MakeSplashArt(float width, float height) {
-    SplashArt art;
-    const float r = height * 0.19f;
-    const Vec2 badgeAt{0, height * 0.1f};
-    shapes::GradientRect(art.background, {-width * 0.5f, -height * 0.5f, width, height}, theme::kBackgroundLow,
-                         theme::kBackground);
-    shapes::RadialDisk(art.background, badgeAt, height * 0.6f, theme::kPanelRaised.WithAlpha(0.55f),
-                       theme::kPanelRaised.WithAlpha(0));
+void PaintSplashBadge(engine::Mesh& mesh, float unitsPerPixel) {
+    shapes::Painter p(mesh, unitsPerPixel * 1.2f);
+    BadgeFace(p);
+    Track(p);
+    Car(p);
+    BadgeRim(p);
+    p.Done();
+}
 
-    engine::Mesh emblem;
-    Badge(emblem, r);
-    Track(emblem, r);
-    Car(emblem, r);
-    art.emblem.Append(emblem, glm::translate(engine::Mat4(1), engine::Vec3(badgeAt, 0)));
+void PaintSplashGlow(engine::Mesh& mesh, float unitsPerPixel) {
+    shapes::Painter p(mesh, unitsPerPixel);
+    p.RadialDisk({0, 0}, 1, theme::kPanelRaised.WithAlpha(0.6f), theme::kPanelRaised.WithAlpha(0));
+    p.Done();
+}
 
-    art.titleSize = height * 0.13f;
-    art.titleAt = {0, badgeAt.y - r - height * 0.11f};
-    art.captionSize = height * 0.036f;
-    art.captionAt = {0, art.titleAt.y - height * 0.1f};
-    // A short orange bar between the name and the caption.
-    shapes::RoundedRect(art.emblem, {-height * 0.06f, art.titleAt.y - height * 0.068f, height * 0.12f, height * 0.008f},
-                        height * 0.004f, theme::kAccent);
-    return art;
+void PaintBackdrop(engine::Mesh& mesh, float /*unitsPerPixel*/) {
+    shapes::Painter p(mesh);
+    p.GradientRect({0, 0, 1, 1}, theme::kBackgroundLow, theme::kBackground);
+    p.Done();
 }
 
 }  // namespace content

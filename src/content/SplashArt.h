@@ -1,22 +1,23 @@
 #pragma once
-// The maker's splash: an emblem of a slot-car track in a badge, the game's name and a caption.
-// Drawn in screen pixels around the screen's centre, for a screen `height` pixels high.
+// The maker's splash: a badge holding an S-bend of slot track with a car in its lane. The game's
+// name and the caption beneath it are text, set by the scene.
 
+#include "engine/math/Math.h"
 #include "engine/render/Mesh.h"
 
 namespace content {
 
-struct SplashArt {
-    engine::Mesh background;  ///< Full-screen gradient and the glow behind the badge.
-    engine::Mesh emblem;      ///< The badge with its track and car.
-    engine::Vec2 titleAt;     ///< Centre of the game's name.
-    float titleSize = 0;      ///< Line height of the game's name, pixels.
-    engine::Vec2 captionAt;   ///< Centre of the caption under it.
-    float captionSize = 0;
-};
+/// The design box of the badge: the badge's radius is 1, its shadow reaches a little further.
+inline constexpr engine::Rect kBadgeBox{-1.15f, -1.2f, 2.3f, 2.3f};
+/// Paints the badge into `mesh`, edges `unitsPerPixel` soft.
+void PaintSplashBadge(engine::Mesh& mesh, float unitsPerPixel);
 
-/// Builds the splash for a screen of `width` x `height` pixels centred on (0, 0).
-SplashArt MakeSplashArt(float width, float height);
+/// The design box of the glow behind the badge.
+inline constexpr engine::Rect kGlowBox{-1, -1, 2, 2};
+void PaintSplashGlow(engine::Mesh& mesh, float unitsPerPixel);
+
+/// A full-screen gradient in the unit box, stretched to the screen.
+void PaintBackdrop(engine::Mesh& mesh, float unitsPerPixel);
 
 /// The caption under the game's name.
 inline constexpr const char* kSplashCaption = "SLOT CAR RACING";

@@ -1,0 +1,14 @@
+#include "scenes/SceneTable.h"
+
+#include "engine/scene/World.h"
+#include "scenes/StartupScenes.h"
+
+namespace scenes {
+
+void RegisterScenes() {
+    auto& world = engine::World::Current();
+    world.RegisterScene("MardekoIntro", BuildSplash);
+    world.RegisterScene("MardekoAutoSaveInfo", BuildAutoSaveNotice);
+}
+
+}  // namespace scenes

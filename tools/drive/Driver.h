@@ -1,0 +1,63 @@
+#pragma once
+// Scripted play: the real game with its real scenes and input layer, without a window, at 60 frames
+// a second of a virtual clock, as fast as the machine allows (at real speed while a transfer is open,
+// so that time limits stay true). It draws only for `shot`. The tests in tests/play use it too.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/Settings.h"
+#include "drive/Script.h"
+
+namespace engine {
+class Host;
+class ManualClock;
+}
+
+namespace drive {
+
+/// Works the player's throttle; the race registers one so that `autopilot` can drive.
+class Autopilot {
+public:
+    virtual ~Autopilot() = default;
+    /// Sets the throttle for this frame through the input layer; `mode` is "careful" or "flat-out".
+    virtual void Drive(const std::string& mode) = 0;
+};
+
+class Driver {
+public:
+    /// Starts the game headless; nullptr with `error` naming the problem.
+    static std::unique_ptr<Driver> Start(const app::Settings& settings, std::string& error);
+    ~Driver();
+
+    /// Runs one command; false with `error` saying why. `scene`, `texts` and `controls` print to `out`.
+    bool Run(const Command& command, std::ostream& out, std::string& error);
+    /// Runs a script to its end or its first failure; returns the exit status and writes
+    /// "line N: what failed" to `err` on failure.
+    int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+    /// One frame of 1/60 s of the virtual clock.
+    void Frame();
+    /// Frames for `seconds` of the virtual clock.
+    void Advance(double seconds);
+    engine::Host& GetHost() { return *host_; }
+
+    /// Installed by the race's scenes; `autopilot off` and a scene change remove it from use.
+    static void SetAutopilot(Autopilot* autopilot);
+
+private:
+    Driver() = default;
+    bool Until(const Command& c, std::string& error);
+    bool Tap(const std::string& name, std::string& error);
+    bool Shot(const std::string& path, std::string& error);
+    void PointerAt(double fx, double fy, int kind);
+
+    std::unique_ptr<engine::Host> host_;
+    engine::ManualClock* clock_ = nullptr;
+    std::string autopilotMode;  ///< "", "careful" or "flat-out".
+    double pointerX = 0.5, pointerY = 0.5;
+    bool pointerDown = false;
+};
+
+}  // namespace drive
