@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 
+class CustomTrackInfo;
 namespace engine {
 class Object;
 }
@@ -126,6 +127,53 @@ public:
     static std::string KEY_BEAT_GHOST_TRACKS();
     static std::string KEY_BEAT_GHOST_7_TRACKS();
     static std::string KEY_BEAT_GHOST_14_TRACKS();
+
+    // ---- The player's saved state
+    /// Reads every player value from the save store into these fields, stores the defaults of the
+    /// missing option, coin, progress, car and name keys, saves the store once and sets
+    /// PlayerPrefsLoaded. Values that cannot serve as they are stored (an unreadable array, a
+    /// difficulty of 7, a short progress table) are read as their defaults.
+    static void LoadAllPlayerPrefsVariables();
+
+    // ---- Coins: an unsigned count, held rotated right by camuflagemGrana bits
+    /// Makes `valor` the balance; the first call of the process draws the rotation width.
+    static void setGrana(uint32_t valor);
+    /// The balance; 0 before the first setGrana.
+    static uint32_t getGrana();
+    /// Adds to the balance, wrapping at 2^32.
+    static void addToGrana(uint32_t valor);
+    /// Takes from the balance; callers check that it covers `valor`.
+    static void subFromGrana(uint32_t valor);
+
+    // ---- Progress rules
+    /// Coins for finishing at `position` (1 to 3) at `difficulty` (0 to 2); 0 otherwise.
+    static int CoinsEarned(int position, int difficulty);
+    /// Best position at a difficulty row and track, 0 (never finished) outside the table.
+    static int PositionAt(int difficultyRow, int track);
+    /// The last novice track was won at the current difficulty.
+    static bool IsAdvancedLevelUnLocked();
+    /// The last advanced track was won at the current difficulty.
+    static bool IsProLevelUnLocked();
+    /// Whether the prize car with this id (16 to 19) is available; false for every other id.
+    static bool IsSpecialCarUnlocked(int carId);
+    /// The same for a garage item, by its car id `itemIndex`.
+    template <class Item>
+    static bool IsSpecialCarUnlocked(const Item& item) {
+        return IsSpecialCarUnlocked(static_cast<int>(item.itemIndex));
+    }
+    /// Every car, chassis, tyre and engine is owned.
+    static bool CheckAllItemsUnlocked();
+    /// Every extra track (14 on) was won at the current difficulty.
+    static bool CheckExtraTracksFinished();
+    /// Every track was won at hard.
+    static bool CheckAllTracksFinishedOnHard();
+    /// The base engine force of a computer car: 980 in the intro, 1000 on player-built tracks and at
+    /// hard, else grown from 500 (easy) or 650-800 (normal) by the player's wins.
+    static int GetAccelerationIA();
+
+    /// An older saver of downloaded tracks that nothing calls: stores the record and lists its id,
+    /// unless the id is listed and `forceUpdate` is false. True when it stored.
+    static bool SaveTrack(const CustomTrackInfo& trackInfo, bool forceUpdate = false);
 
     // ---- Small helpers
     /// The player's name (`playerNameLoad`); "" when none.

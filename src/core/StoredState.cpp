@@ -1,0 +1,112 @@
+#include "core/StoredState.h"
+
+#include <algorithm>
+#include <span>
+#include <type_traits>
+
+#include "core/GlobalInfo.h"
+#include "core/store/PlayerPrefsX.h"
+
+namespace stored {
+namespace {
+
+/// The stored array when the key is there and reads; none otherwise.
+template <class T>
+std::optional<std::vector<T>> Present(std::string_view key) {
+    if (!PlayerPrefsX::HasKey(key)) return std::nullopt;
+    if constexpr (std::is_same_v<T, bool>) {
+        return PlayerPrefsX::GetBoolArray(key);
+    } else if constexpr (std::is_same_v<T, int>) {
+        return PlayerPrefsX::GetIntArray(key);
+    } else {
+        return PlayerPrefsX::GetFloatArray(key);
+    }
+}
+
+void Store(std::string_view key, const std::vector<bool>& values) {
+    PlayerPrefsX::SetBoolArray(key, values);
+}
+void Store(std::string_view key, const std::vector<int>& values) {
+    PlayerPrefsX::SetIntArray(key, values);
+}
+
+template <class T>
+void Merge(std::string_view key, std::vector<T>& field, bool storeWhenMissing) {
+    std::optional<std::vector<T>> stored = Present<T>(key);
+    if (!stored) {
+        std::fill(field.begin(), field.end(), T{});
+        if (storeWhenMissing) Store(key, field);
+    } else if (stored->size() < field.size()) {
+        std::copy(stored->begin(), stored->end(), field.begin());
+        Store(key, field);
+    } else {
+        field = std::move(*stored);
+    }
+}
+
+template <class T>
+void PadTo(std::vector<T>& values, size_t length, T fill) {
+    if (values.size() < length) values.resize(length, fill);
+}
+
+template <class T>
+bool Read(std::string_view key, std::vector<T>& field, T fill) {
+    std::optional<std::vector<T>> stored = Present<T>(key);
+    if (!stored) return false;
+    PadTo(*stored, field.size(), fill);
+    field = std::move(*stored);
+    return true;
+}
+
+}  // namespace
+
+int CheckedIndex(int value, int count) {
+    return value >= 0 && value < count ? value : 0;
+}
+
+void MergeOwned(std::string_view key, std::vector<bool>& field, bool storeWhenMissing) {
+    Merge(key, field, storeWhenMissing);
+}
+
+void MergeOwned(std::string_view key, std::vector<int>& field, bool storeWhenMissing) {
+    Merge(key, field, storeWhenMissing);
+}
+
+void CheckEquipments() {
+    std::vector<int>& equipped = GlobalInfo::Equipments;
+    const std::pair<size_t, const std::vector<bool>*> slots[] = {
+        {0, &GlobalInfo::Cars}, {1, &GlobalInfo::Chassi}, {4, &GlobalInfo::Wheel}, {8, &GlobalInfo::Engine}};
+    for (auto [slot, items] : slots) {
+        if (slot < equipped.size())
+            equipped[slot] = CheckedIndex(equipped[slot], static_cast<int>(items->size()));
+    }
+}
+
+bool ReadProgress(std::string_view key, std::vector<float>& field, float fill) {
+    return Read(key, field, fill);
+}
+
+bool ReadProgress(std::string_view key, std::vector<int>& field, int fill) {
+    return Read(key, field, fill);
+}
+
+bool ReadPositions() {
+    constexpr size_t kTracks = 20;
+    if (!PlayerPrefsX::HasKey("PositionsByTrack")) return false;
+    std::optional<std::vector<std::vector<int>>> rows = PlayerPrefsX::GetIntArrayJagged("PositionsByTrack");
+    if (!rows) return false;
+    // A table of more rows than difficulties keeps its first three.
+    for (size_t i = 0; i < GlobalInfo::PositionsByTrack.size(); ++i) {
+        std::vector<int> row = i < rows->size() ? std::move((*rows)[i]) : std::vector<int>();
+        PadTo(row, kTracks, 0);
+        GlobalInfo::PositionsByTrack[i] = std::move(row);
+    }
+    return true;
+}
+
+void WritePositions() {
+    PlayerPrefsX::SetIntArray("PositionsByTrack",
+                              std::span<const std::vector<int>>(GlobalInfo::PositionsByTrack));
+}
+
+}  // namespace stored

@@ -1,0 +1,109 @@
+#pragma once
+// A save store over "database.json" in a fresh temporary folder, GlobalInfo as at process start,
+// and the log lines of the test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GlobalInfo.h"
+#include "core/store/PlayerPrefsX.h"
+#include "core/store/SaveFile.h"
+#include "engine/host/Log.h"
+
+/// Puts every GlobalInfo value that the player-state code touches back to its start-of-process value.
+inline void ResetGameState() {
+    GlobalInfo::cameraSec = 0;
+    GlobalInfo::volumemusic = 1.0f;
+    GlobalInfo::volumefx = 1.0f;
+    GlobalInfo::difficulty = 0;
+    GlobalInfo::playerNameLoad.reset();
+    GlobalInfo::PlayerEmail.clear();
+    GlobalInfo::money = 0;
+    GlobalInfo::camuflagemGrana = 0;
+    GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
+    GlobalInfo::BestTimeByTrack = std::vector<float>(30);
+    GlobalInfo::LastSlots = std::vector<int>(30);
+    GlobalInfo::TotalTimes = std::vector<float>(30);
+    GlobalInfo::numberGhostBeated = 0;
+    GlobalInfo::nivelNoviceCompletado = 0;
+    GlobalInfo::nivelAdvancedCompletado = 0;
+    GlobalInfo::nivelProCompletado = 0;
+    GlobalInfo::nivelExtraTracksCompletado = 0;
+    GlobalInfo::IsFirstTimeOnGhostMode = 0;
+    GlobalInfo::Cars = std::vector<bool>(20);
+    GlobalInfo::Chassi = std::vector<bool>(6);
+    GlobalInfo::Wheel = std::vector<bool>(6);
+    GlobalInfo::Engine = std::vector<bool>(6);
+    GlobalInfo::Equipments = std::vector<int>(50);
+    GlobalInfo::isQuickPlay = false;
+    GlobalInfo::isCustomTrack = false;
+    GlobalInfo::PlayerCountryCode.reset();
+    GlobalInfo::isParticipatingContest = 0;
+    GlobalInfo::contestWarningTimes = 0;
+    GlobalInfo::likedInFacebook = 0;
+    GlobalInfo::PlayerPrefsLoaded = false;
+}
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-core-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        ResetGameState();
+        engine::Log::SetListener([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Info) logged.emplace_back(line);
+        });
+        Restart();
+    }
+    void TearDown() override {
+        engine::Log::SetListener(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string DatabasePath() const { return (folder / "database.json").string(); }
+
+    /// Opens the store over the file as the next process would, and takes the file in.
+    void Restart() {
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>(DatabasePath()));
+        ASSERT_TRUE(PlayerPrefsX::IsInitialized());
+    }
+    /// Starts a process whose save file holds exactly these bytes.
+    void StartWith(std::string_view bytes) {
+        WriteFile(DatabasePath(), bytes);
+        Restart();
+    }
+
+public:
+    static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+protected:
+    std::string SavedText() const { return ReadFile(DatabasePath()); }
+    /// The files of the folder other than the save itself, by name.
+    std::vector<std::string> OtherFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename() != "database.json") names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> logged;  ///< Warnings and errors, in order.
+};
