@@ -1,0 +1,6 @@
+#include "core/services/BannerManager.h"
+
+BannerManager& BannerManager::GetInstance() {
+    static BannerManager instance;
+    return instance;
+}
