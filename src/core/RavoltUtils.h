@@ -5,7 +5,8 @@
 // check, grouped numbers, 32-bit rotation, the request-proof value and made-up display names.
 //
 // Numbers are written and read with "." whatever the device's locale, so a saved or sent text reads
-// back the same on every device. The request-proof table is a setting (CoreSettings::requestProof).
+// back the same on every device. The request-proof table (TABLE_COSENO) is a setting,
+// CoreSettings::requestProof, and is never logged.
 
 #include <cstdint>
 #include <span>

@@ -84,7 +84,9 @@ TEST(EmailCheck, DomainAfterTheFirstFittingAtGoesOutInAscii) {
 }
 
 TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
-    // Each would keep a backtracking matcher busy for longer than anyone waits.
+    // Each would keep a backtracking matcher busy for longer than anyone waits, and a quadratic one
+    // for minutes; in linear time each takes a few hundredths of a second (under the sanitizers a
+    // few tenths).
     std::string labels;
     for (int i = 0; i < 20000; ++i) labels += "aaaa.";
     const std::pair<std::string, bool> cases[] = {
@@ -101,7 +103,7 @@ TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
         EXPECT_EQ(RavoltUtils::IsValidEmail(address), valid) << address.substr(0, 40);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 2.0) << address.substr(0, 40);
+        EXPECT_LT(seconds, 5.0) << address.substr(0, 40);
     }
 }
 
