@@ -1,5 +1,6 @@
 #include "scenes/SceneTable.h"
 
+#include "core/GlobalInfo.h"
 #include "engine/scene/World.h"
 #include "scenes/StartupScenes.h"
 
@@ -9,6 +10,7 @@ void RegisterScenes() {
     auto& world = engine::World::Current();
     world.RegisterScene("MardekoIntro", BuildSplash);
     world.RegisterScene("MardekoAutoSaveInfo", BuildAutoSaveNotice);
+    world.RegisterScene(GlobalInfo::loadingStartDatabase, BuildStartingDatabase);
 }
 
 }  // namespace scenes

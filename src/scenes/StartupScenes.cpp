@@ -5,6 +5,7 @@
 #include "core/startup/AlternaSplash.h"
 #include "core/startup/AutoSaveInfo.h"
 #include "core/startup/CameraFade.h"
+#include "core/startup/Navigation_StartingDatabase.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/ShapeGraphic.h"
@@ -93,6 +94,22 @@ void BuildAutoSaveNotice() {
             engine::FontStyle::Regular, theme::kTextDim);
     auto& notices = Object::Create("AutoSave").AddComponent<AutoSaveInfo>();
     notices.fadeScript = AddFade();
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void BuildStartingDatabase() {
+    AddClearCamera();
+    auto& canvas = AddBackdropCanvas("Loading Canvas");
+    auto& badge = Object::Create("Badge", &canvas.Object());
+    badge.AddComponent<Layout>().Anchor({0.5f, 0.5f}).Offset(Vh(0), Vh(6)).Sized(Vh(22), Vh(22));
+    auto& art = badge.AddComponent<engine::gui::ShapeGraphic>();
+    art.designBox = content::kBadgeBox;
+    art.paint = content::PaintSplashBadge;
+    AddText(canvas.Object(), "Loading", "LOADING", -12, 4.5f, engine::FontStyle::BoldItalic, theme::kTextDim);
+    Object::Create("Starting Database").AddComponent<Navigation_StartingDatabase>();
 }
 
 }  // namespace scenes

@@ -7,5 +7,7 @@ namespace scenes {
 void BuildSplash();
 /// "MardekoAutoSaveInfo": the auto-save notice, then the starting-database scene.
 void BuildAutoSaveNotice();
+/// "Loading_Veyra_Starting_Database_Mobile_New": opens the save store and loads the player's state.
+void BuildStartingDatabase();
 
 }  // namespace scenes

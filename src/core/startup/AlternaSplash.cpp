@@ -1,5 +1,6 @@
 #include "core/startup/AlternaSplash.h"
 
+#include "core/store/PlayerPrefsX.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -10,7 +11,7 @@ void ShowWithChildren(engine::Object& object, bool shown) {
 }  // namespace
 
 void AlternaSplash::OnStart() {
-    // The save store opens here once it exists; the splash itself needs nothing from it.
+    PlayerPrefsX::Init();
     if (tapjoySplash) {
         ShowWithChildren(*tapjoySplash, true);
         if (mardekoSplash) ShowWithChildren(*mardekoSplash, false);

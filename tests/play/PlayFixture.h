@@ -1,0 +1,60 @@
+#pragma once
+// Plays the real game through the drive tool's driver, with a data folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "drive/Driver.h"
+#include "engine/scene/World.h"
+
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    /// Starts the game on `scene` (the first scene when empty).
+    void Start(const std::string& scene = "") {
+        app::Settings settings;
+        settings.dataDir = dataDir.string();
+        settings.scene = scene;
+        settings.platform = "linux";
+        settings.seed = 7;
+        std::string error;
+        driver = drive::Driver::Start(settings, error);
+        ASSERT_TRUE(driver) << error;
+    }
+
+    /// Runs script lines; fails the test with the driver's message when one fails.
+    std::string Play(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        const int status = driver->RunScript(in, out, err);
+        EXPECT_EQ(status, 0) << err.str();
+        return out.str();
+    }
+
+    static std::string Scene() { return engine::World::Current().SceneName(); }
+
+    /// Runs frames until `scene` has loaded; the seconds that took, or -1 past `limit` seconds.
+    double SecondsUntilScene(const std::string& scene, double limit) {
+        for (int frame = 0; frame <= static_cast<int>(limit * 60); ++frame) {
+            if (Scene() == scene) return frame / 60.0;
+            driver->Frame();
+        }
+        return -1;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<drive::Driver> driver;
+};
