@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include <cstdlib>
 #include <fstream>
 
+#include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -20,6 +22,24 @@ uint32_t FreshSeed() {
     return seed;
 }
 
+/// Secret values come from the environment only, so they show in no command line; a bad one is named,
+/// never printed.
+std::optional<std::string> ApplySecrets() {
+    CoreSettings& core = CoreSettings::Current();
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string name = "RAVOLT_REQUEST_PROOF_" + std::to_string(i);
+        if (const char* value = std::getenv(name.c_str())) {
+            if (!core.SetRequestProof(i, value)) return name + ": expected exactly 44 bytes";
+        }
+    }
+    if (const char* phrase = std::getenv("RAVOLT_CONFIG_PASS_PHRASE")) {
+        if (std::string_view(phrase).size() != 11) return std::string("RAVOLT_CONFIG_PASS_PHRASE: expected 11 characters");
+        core.configPassPhrase = phrase;
+    }
+    if (const char* assets = std::getenv("RAVOLT_ASSETS_DIR")) core.assetsFolder = assets;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> PrepareGame(const Settings& settings) {
@@ -27,6 +47,7 @@ std::optional<std::string> PrepareGame(const Settings& settings) {
     if (!settings.scene.empty() && !engine::World::Current().HasScene(settings.scene)) {
         return "--scene: there is no scene named \"" + settings.scene + "\"";
     }
+    if (auto problem = ApplySecrets()) return problem;
     std::string error;
     if (!engine::Device::UseDataFolder(settings.dataDir, error)) return "--data-dir: " + error;
     engine::Random::Seed(settings.seed ? *settings.seed : FreshSeed());

@@ -7,6 +7,7 @@
 
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
+#include "core/requests/SendStatistics.h"
 #include "core/TrackEditorHandOff.h"
 #include "core/store/PlayerPrefsX.h"
 #include "engine/text/Number.h"
@@ -38,8 +39,7 @@ void AppendId(const std::string& id) {
     PlayerPrefsX::SetStringArray(kListKey, ids);
 }
 
-// TODO(merge) SendStatistics::send(event): the usage event of a track download or rating.
-void SendUsageEvent(const std::string&) {}
+void SendUsageEvent(const std::string& event) { SendStatistics::send(event); }
 
 }  // namespace
 

@@ -6,14 +6,14 @@
 
 #include "core/GlobalInfo.h"
 #include "core/StoredState.h"
+#include "core/config/LoadingJSON.h"
 #include "core/store/PlayerPrefsX.h"
 #include "engine/input/Input.h"
 
 namespace {
 
-// TODO(merge) LoadingJSON::GetInstance().Parse(): the configuration is read with the player's state;
-// its result does not stop the load.
-void ReadConfiguration() {}
+/// The configuration is read with the player's state; its result does not stop the load.
+void ReadConfiguration() { LoadingJSON::GetInstance().Parse(); }
 
 void LoadMoney() {
     if (PlayerPrefsX::HasKey("money")) {

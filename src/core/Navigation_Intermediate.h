@@ -5,6 +5,7 @@
 // the track server and the editor. It holds no state of its own.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,21 @@
 
 class Navigation_Intermediate : public engine::Behaviour {
 public:
+    /// A race request of a newer race panel; numbered unlike GlobalInfo::GameModes.
+    enum class RaceType { Practice = 0, Championship = 1, ExtraTracks = 2, GhostMode = 3, YourTracks = 4,
+                          Community = 5, Contest = 6 };
+
+    // ---- Races
+    /// Hands the request to the screen of its mode when that screen is in the loaded scene; else,
+    /// or for a value outside 0 to 6, nothing happens.
+    static void StartRace(RaceType raceType);
+    static void StartRace(int raceType);
+    /// After leaving a finished race on a built-in track: "FinalDeJogo" when the first place
+    /// completed a category (or every track), with the prize scene told what to show; else none.
+    static std::optional<std::string> CheckLastLevelUnlocked(int position);
+    /// A mode's screen registers itself while it lives: how the core starts races of screens above
+    /// it. `start` calls the screen's StartRace.
+    static void RegisterRaceScreen(RaceType raceType, engine::Behaviour& screen, void (*start)(engine::Behaviour&));
     // ---- Race results; each saves the store
     static void SaveTotalTimes();
     static void SaveBestLaps();

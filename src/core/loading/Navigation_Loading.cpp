@@ -19,7 +19,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "engine/text/Digest.h"
+#include "core/RavoltUtils.h"
 
 namespace {
 
@@ -27,25 +27,10 @@ namespace {
 constexpr double kSliceSeconds = 0.03;
 
 /// The server's name of a built-in race scene: "Pista07" is "LV2_Pista2".
-std::string TrackServerName(const std::string& scene) {
-    // TODO(merge): RavoltUtils::GetTrackName(scene).
-    struct Category {
-        int first;
-        const char* name;
-    };
-    constexpr Category categories[] = {{14, "EXTRA"}, {11, "LV3"}, {6, "LV2"}, {0, "LV1"}};
-    const int track = GlobalInfo::getIndex(scene);
-    for (const Category& c : categories) {
-        if (track >= c.first) return fmt::format("{}_Pista{}", c.name, track - c.first + 1);
-    }
-    return "LV1_Pista0";
-}
+std::string TrackServerName(const std::string& scene) { return RavoltUtils::GetTrackName(scene); }
 
 /// The request-proof value, drawn anew for each request.
-std::string RequestProof() {
-    // TODO(merge): RavoltUtils::Md5Sum(RavoltUtils::GetRandomCoseno()); until then the digest of nothing.
-    return engine::Md5Hex(std::string_view());
-}
+std::string RequestProof() { return RavoltUtils::Md5Sum(RavoltUtils::GetRandomCoseno()); }
 
 bool IsStartUpScene(std::string_view scene) {
     return scene == "MardekoIntro" || scene == "MardekoAutoSaveInfo" || scene == "Intro_pc";
