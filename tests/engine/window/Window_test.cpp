@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Shapes.h"
+#include "engine/render/Shapes.h"
 #include "engine/host/Log.h"
 #include "engine/host/Window.h"
 
