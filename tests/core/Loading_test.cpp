@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/NetFixture.h"
+#include "core/RavoltUtils.h"
 #include "core/ghost/GhostModeFromServer.h"
 #include "core/loading/LoadingManager.h"
 #include "core/loading/Navigation_Loading.h"
@@ -214,9 +215,9 @@ TEST_F(LoadingTest, AGhostIsDownloadedBeforeTheRaceAndHandedToIt) {
     const std::string lane = seen[0].fields[1].second;
     ASSERT_TRUE(lane == "0" || lane == "1" || lane == "2" || lane == "3") << lane;
     const std::string hash = seen[0].fields[4].second;
-    EXPECT_EQ(hash.size(), 32u);
-    EXPECT_TRUE(
-        std::all_of(hash.begin(), hash.end(), [](char c) { return std::isxdigit(c) && !std::isupper(c); }));
+    std::vector<std::string> proofs;
+    for (int i = 0; i < 3; ++i) proofs.push_back(RavoltUtils::Md5Sum(RavoltUtils::GetRandomCoseno(i)));
+    EXPECT_NE(std::find(proofs.begin(), proofs.end(), hash), proofs.end()) << "the proof of one table value";
     EXPECT_EQ(seen[0].body, "track=LV2_Pista2&slot=" + lane + "&platform=Android&version=207&hash=" + hash);
 
     GhostModeFromServer* ghost = Ghost();

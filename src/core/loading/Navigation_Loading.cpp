@@ -1,12 +1,11 @@
 #include "core/loading/Navigation_Loading.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "core/GlobalInfo.h"
+#include "core/RavoltUtils.h"
 #include "core/ghost/GhostModeFromServer.h"
 #include "core/ghost/GhostReply.h"
 #include "core/loading/LoadingManager.h"
@@ -19,18 +18,11 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "core/RavoltUtils.h"
 
 namespace {
 
 /// Real seconds of sample parsing per frame, so the scene keeps drawing and its indicator stepping.
 constexpr double kSliceSeconds = 0.03;
-
-/// The server's name of a built-in race scene: "Pista07" is "LV2_Pista2".
-std::string TrackServerName(const std::string& scene) { return RavoltUtils::GetTrackName(scene); }
-
-/// The request-proof value, drawn anew for each request.
-std::string RequestProof() { return RavoltUtils::Md5Sum(RavoltUtils::GetRandomCoseno()); }
 
 bool IsStartUpScene(std::string_view scene) {
     return scene == "MardekoIntro" || scene == "MardekoAutoSaveInfo" || scene == "Intro_pc";
@@ -67,7 +59,7 @@ void Navigation_Loading::OnStart() {
     if (!isGameplayScene) return;
     const int lane = engine::Random::Range(0, 4);
     if (loadingFeedback) loadingFeedback->SetActive(true);
-    StartRoutine("RequestGhostModeData", RequestGhostModeData(lane, TrackServerName(*target)));
+    StartRoutine("RequestGhostModeData", RequestGhostModeData(lane, RavoltUtils::GetTrackName(*target)));
 }
 
 void Navigation_Loading::OnFrame() {
@@ -101,7 +93,7 @@ engine::Routine Navigation_Loading::RequestGhostModeData(int slotNumber, std::st
     transfer.AddField("slot", slotNumber);
     transfer.AddField("platform", GlobalInfo::PLATFORM);
     transfer.AddField("version", GlobalInfo::VERSION);
-    transfer.AddField(ParseJSON::FIELD_HASH, RequestProof());
+    transfer.AddField(ParseJSON::FIELD_HASH, RavoltUtils::Md5Sum(RavoltUtils::GetRandomCoseno()));
     transfer.Submit();
     const double requestStart = Time::RealTime();
     while (!transfer.IsDone() && Time::RealTime() - requestStart <= MAX_REQUEST_TIME) {
