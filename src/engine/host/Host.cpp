@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +29,12 @@ std::unique_ptr<Host> Host::Create(HostSettings settings, std::string& error) {
             return nullptr;
         }
     } else {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+            error = "no display: the game needs a window (DISPLAY and WAYLAND_DISPLAY are not set)";
+            return nullptr;
+        }
         auto window = Window::Create({.title = settings.title, .size = settings.size, .fullscreen = settings.fullscreen});
         if (!window) {
             error = "no display: the game needs a window (is DISPLAY set?)";
