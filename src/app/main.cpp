@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     engine::HostSettings hostSettings;
     hostSettings.size = {settings.width, settings.height};
     hostSettings.fullscreen = settings.fullscreen;
+    hostSettings.title = "Ravolt";
     std::string error;
     auto host = engine::Host::Create(std::move(hostSettings), error);
     if (!host) {

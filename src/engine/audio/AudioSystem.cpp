@@ -16,7 +16,7 @@ float masterVolume = 1;
 
 bool NullAsked(AudioOutput output) {
     if (output == AudioOutput::Null) return true;
-    const char* env = std::getenv("RAVOLT_AUDIO");
+    const char* env = std::getenv("ENGINE_AUDIO");
     return env && std::string_view(env) == "null";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sound output. Opens the system's default device through OpenAL; without one, or when told to use
-// none (the flag below, or RAVOLT_AUDIO=null as the drive tool and the tests run), sound goes to a
+// none (the flag below, or ENGINE_AUDIO=null as the drive tool and the tests run), sound goes to a
 // null device and every source still plays by its own clock, so the game behaves the same.
 
 #include <memory>
@@ -15,7 +15,7 @@ class AudioDevice;
 class AudioSource;
 
 enum class AudioOutput {
-    Default,  ///< The system's default device, unless RAVOLT_AUDIO is "null".
+    Default,  ///< The system's default device, unless ENGINE_AUDIO is "null".
     Null,     ///< No sound at all.
 };
 

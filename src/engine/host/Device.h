@@ -14,7 +14,7 @@ public:
     /// Makes `folder` the data folder and the working directory, creating it when needed.
     /// False, with `error` naming the problem, when it cannot be made or written.
     static bool UseDataFolder(const std::string& folder, std::string& error);
-    /// The user's data folder for this program: $XDG_DATA_HOME/ravolt or ~/.local/share/ravolt.
+    /// The user's data folder for `program`: $XDG_DATA_HOME/<program> or ~/.local/share/<program>.
     static std::string DefaultDataFolder(const std::string& program);
     /// Opens a web page in the user's browser; false when it cannot.
     static bool OpenUrl(const std::string& url);

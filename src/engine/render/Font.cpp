@@ -263,7 +263,7 @@ std::shared_ptr<Font> Font::Get(FontStyle style) {
     std::shared_ptr<Font>& font = fonts[static_cast<size_t>(style)];
     if (!font) {
         auto impl = std::make_unique<Impl>();
-        const std::string path = std::string(RAVOLT_FONT_DIR) + "/" + FileName(style);
+        const std::string path = std::string(ENGINE_FONT_DIR) + "/" + FileName(style);
         if (!impl->Load(path)) Log::Error("font: cannot load {}; text draws as boxes", path);
         font = std::shared_ptr<Font>(new Font(std::move(impl)));
     }

@@ -143,9 +143,9 @@ TEST_F(AudioSourceTest, SoundEndsWithItsObjectOrWhenDisabled) {
 
 TEST(AudioSystem, NullOutputByFlagOrEnvironment) {
     EXPECT_FALSE(AudioSystem(AudioOutput::Null).HasDevice());
-    setenv("RAVOLT_AUDIO", "null", 1);
+    setenv("ENGINE_AUDIO", "null", 1);
     EXPECT_FALSE(AudioSystem(AudioOutput::Default).HasDevice());
-    unsetenv("RAVOLT_AUDIO");
+    unsetenv("ENGINE_AUDIO");
 }
 
 TEST(AudioClip, LengthAndSampleChecks) {
