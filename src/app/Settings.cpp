@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/host/Device.h"
 
@@ -76,6 +78,26 @@ std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& s) {
             return "--seed: \"" + raw.seed + "\" is not a whole number from 0 to 4294967295";
         }
         s.seed = static_cast<uint32_t>(seed);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ReadCommandLine(engine::CommandLine& commandLine, const RawSettings& raw, int argc,
+                                   const char* const* argv, Settings& settings) {
+    const char* program = argc > 0 ? argv[0] : "ravolt";
+    if (const char* slash = std::strrchr(program, '/')) program = slash + 1;
+    const auto parsed = commandLine.Parse(argc, argv);
+    if (parsed.outcome == engine::CommandLine::Outcome::HelpShown) {
+        std::fputs(parsed.message.c_str(), stdout);
+        return 0;
+    }
+    if (parsed.outcome == engine::CommandLine::Outcome::Error) {
+        std::fprintf(stderr, "%s: %s\n", program, parsed.message.c_str());
+        return 2;
+    }
+    if (auto problem = ParseSettings(raw, settings)) {
+        std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
+        return 2;
     }
     return std::nullopt;
 }

@@ -32,4 +32,9 @@ void DeclareSettings(engine::CommandLine& commandLine, RawSettings& raw);
 /// Checks the text values; on failure returns one line that names the bad setting and value.
 std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& settings);
 
+/// Reads the command line into `settings` (the settings' flags must be declared on it). On --help, or
+/// a bad flag or value, prints the help or one line naming the problem and returns the exit status.
+std::optional<int> ReadCommandLine(engine::CommandLine& commandLine, const RawSettings& raw, int argc,
+                                   const char* const* argv, Settings& settings);
+
 }  // namespace app

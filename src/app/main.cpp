@@ -11,20 +11,8 @@ int main(int argc, char** argv) {
     engine::CommandLine commandLine("ravolt", "Ravolt: slot-car racing. You work the throttle; the slot steers.");
     app::RawSettings raw;
     app::DeclareSettings(commandLine, raw);
-    const auto parsed = commandLine.Parse(argc, argv);
-    if (parsed.outcome == engine::CommandLine::Outcome::HelpShown) {
-        std::fputs(parsed.message.c_str(), stdout);
-        return 0;
-    }
-    if (parsed.outcome == engine::CommandLine::Outcome::Error) {
-        std::fprintf(stderr, "ravolt: %s\n", parsed.message.c_str());
-        return 2;
-    }
     app::Settings settings;
-    if (auto problem = app::ParseSettings(raw, settings)) {
-        std::fprintf(stderr, "ravolt: %s\n", problem->c_str());
-        return 2;
-    }
+    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings)) return *status;
     if (auto problem = app::PrepareGame(settings)) {
         std::fprintf(stderr, "ravolt: %s\n", problem->c_str());
         return 2;

@@ -30,20 +30,8 @@ int main(int argc, char** argv) {
     app::DeclareSettings(commandLine, raw);
     std::string scriptPath;
     commandLine.AddPositional("SCRIPT", "The script to play; standard input when absent", scriptPath);
-    const auto parsed = commandLine.Parse(argc, argv);
-    if (parsed.outcome == engine::CommandLine::Outcome::HelpShown) {
-        std::fputs(parsed.message.c_str(), stdout);
-        return 0;
-    }
-    if (parsed.outcome == engine::CommandLine::Outcome::Error) {
-        std::fprintf(stderr, "ravolt-drive: %s\n", parsed.message.c_str());
-        return 2;
-    }
     app::Settings settings;
-    if (auto problem = app::ParseSettings(raw, settings)) {
-        std::fprintf(stderr, "ravolt-drive: %s\n", problem->c_str());
-        return 2;
-    }
+    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings)) return *status;
     std::ifstream file;
     if (!scriptPath.empty()) {
         file.open(scriptPath);
