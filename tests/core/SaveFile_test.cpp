@@ -62,6 +62,12 @@ TEST_F(SaveFileTest, ADamagedOrForeignFileKeepsItsGoodValuesAndIsCopiedWhole) {
         {"ill-formed UTF-8 in one text",
          "{\"a\":\"1\", \"b\":\"\xC3\", \"c\":\"3\"}",
          {{"a", "1"}, {"c", "3"}}},
+        {"a lost comma and a lost colon", R"({"a":"1" "b" "2", "c":"3"})", {{"a", "1"}, {"c", "3"}}},
+        {"stray bytes between members", "{\"a\":\"1\", " + std::string(2, '\0') + "\x01junk, \"c\":\"3\"}",
+         {{"a", "1"}, {"c", "3"}}},
+        {"a key cut short", R"({"a":"1", "b, "c":"3"})", {{"a", "1"}, {"c", "3"}}},
+        {"two objects one after the other", R"({"a":"1"}{"b":"2"})", {{"a", "1"}, {"b", "2"}}},
+        {"a key twice", R"({"money":"1500", "money":"20"})", {{"money", "20"}}},
         {"a foreign array", R"(["money", "1500"])", {}},
         {"not JSON at all", std::string("\x89PNG\r\n\x1A\n\0\0", 10), {}},
     };

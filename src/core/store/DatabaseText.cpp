@@ -38,36 +38,66 @@ class Salvage {
 public:
     Salvage(std::string_view text, DecodedTable& out) : text_(text), out_(out) {}
 
+    /// Takes in every member that stands whole. After text that is out of place (a lost "," or ":",
+    /// stray bytes, a member cut short) it goes on at the next member that follows a "," or a "{".
     void Run() {
         if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         SkipBlanks();
-        if (!Eat('{')) return;
+        if (!Eat('{') && !Resync(pos_)) return;
         while (true) {
             SkipBlanks();
-            if (AtEnd() || Eat('}')) return;
-            const std::optional<std::string_view> key = StringLiteral();
-            SkipBlanks();
-            if (!key || !Eat(':')) return;
-            SkipBlanks();
-            const std::optional<std::string_view> value = ValueText();
-            if (!value) return;
-            Keep(*key, *value);
-            SkipBlanks();
-            if (!Eat(',')) return;
+            if (AtEnd()) return;
+            // A doubled or missing "," costs nothing, and nor does text after the object's end.
+            if (Eat(',') || Eat('}')) continue;
+            const size_t start = pos_;
+            if (!Member() && !Resync(start + 1)) return;
         }
     }
 
+    /// How many members the walk met, those left out included.
+    size_t MembersSeen() const { return seen_; }
+
 private:
     bool AtEnd() const { return pos_ >= text_.size(); }
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
     void SkipBlanks() {
-        while (!AtEnd() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
-            ++pos_;
+        while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
     }
     bool Eat(char c) {
         if (AtEnd() || text_[pos_] != c) return false;
         ++pos_;
         return true;
+    }
+
+    /// One member: a key, ":" and a value.
+    bool Member() {
+        const std::optional<std::string_view> key = StringLiteral();
+        SkipBlanks();
+        if (!key || !Eat(':')) return false;
+        SkipBlanks();
+        const std::optional<std::string_view> value = ValueText();
+        if (!value) return false;
+        Keep(*key, *value);
+        return true;
+    }
+
+    /// Moves to the first quotation mark from `from` on that follows a "," or a "{" (blanks between
+    /// allowed): the start of a member, since the store writes every quotation mark inside a text
+    /// as an escape. False when there is none.
+    bool Resync(size_t from) {
+        for (size_t i = from; i < text_.size(); ++i) {
+            if (text_[i] != '"') continue;
+            size_t before = i;
+            while (before > 0 && IsBlank(text_[before - 1])) --before;
+            if (before > 0 && (text_[before - 1] == ',' || text_[before - 1] == '{')) {
+                out_.problems.push_back("bytes " + std::to_string(from) + " to " + std::to_string(i) +
+                                        " do not read and were skipped");
+                pos_ = i;
+                return true;
+            }
+        }
+        out_.problems.push_back("the text from byte " + std::to_string(from) + " on does not read");
+        return false;
     }
 
     /// A string literal, quotes included; none when it does not close.
@@ -107,6 +137,7 @@ private:
     }
 
     void Keep(std::string_view keyLiteral, std::string_view valueText) {
+        ++seen_;
         auto key = engine::Json::Parse(keyLiteral);
         auto value = engine::Json::Parse(valueText);
         if (!key.value || !value.value) {
@@ -120,6 +151,7 @@ private:
     std::string_view text_;
     DecodedTable& out_;
     size_t pos_ = 0;
+    size_t seen_ = 0;
 };
 
 }  // namespace
@@ -141,6 +173,11 @@ DecodedTable DecodeTable(std::string_view text) {
     engine::Json::Parsed parsed = engine::Json::Parse(text);
     if (parsed.value && parsed.value->IsObject()) {
         for (const auto& [key, value] : parsed.value->Members()) Take(out, key, value);
+        // The reader keeps the last of two members of one name; the first is not lost with the file.
+        DecodedTable walked;
+        Salvage walk(text, walked);
+        walk.Run();
+        if (walk.MembersSeen() > parsed.value->Size()) out.problems.push_back("a key appears more than once");
         return out;
     }
     if (parsed.value) {

@@ -23,8 +23,9 @@ struct DecodedTable {
 };
 
 /// Reads a save file's text. A member that is a number or a flag is kept as its text ("1500", "True");
-/// null, arrays and objects are left out. Text that is not one JSON object gives every member that
-/// reads before the damage, and every later one whose key and text stand whole.
+/// null, arrays and objects are left out. Text that is not one JSON object gives every member whose
+/// key and text stand whole, before the damage and after it; a key that appears twice keeps its last
+/// value. Each of these is a problem, so that the file is kept as it was.
 DecodedTable DecodeTable(std::string_view text);
 
 }  // namespace store
