@@ -53,7 +53,10 @@ bool CustomTrackInfo::IsReadable(const std::vector<std::string>& texts) {
 std::optional<CustomTrackInfo> CustomTrackInfo::Read(std::string_view key) {
     if (!PlayerPrefsX::HasKey(key)) return std::nullopt;
     std::vector<std::string> texts = PlayerPrefsX::GetStringArray(key);
-    if (!IsReadable(texts)) return std::nullopt;
+    if (!IsReadable(texts)) {
+        PlayerPrefsX::NoteUnreadable(key);
+        return std::nullopt;
+    }
     return CustomTrackInfo(std::move(texts));
 }
 

@@ -45,7 +45,8 @@ public:
     /// A record over a list that others hold too.
     explicit CustomTrackInfo(std::shared_ptr<std::vector<std::string>> prefs);
 
-    /// The record stored under `key` when it holds fourteen texts whose numbers read; none otherwise.
+    /// The record stored under `key` when it holds fourteen texts whose numbers read; none otherwise
+    /// (a record there that does not read has the store keep the file it came from).
     static std::optional<CustomTrackInfo> Read(std::string_view key);
     /// Whether these texts make a record whose every typed entry reads.
     static bool IsReadable(const std::vector<std::string>& texts);

@@ -48,9 +48,15 @@ std::vector<CustomTrackInfo> Navigation_Intermediate::GetDownloadedTracksList() 
     std::set<std::string, std::less<>> seen;
     for (const std::string& id : ListedIds()) {
         if (!seen.insert(id).second) continue;
-        std::optional<CustomTrackInfo> track = CustomTrackInfo::Read(RecordKey(id));
-        // A track that cannot be raced or shown is left out rather than breaking every list.
-        if (!track || !PlayerPrefsX::ConvertStringtoIntArray(track->TrackDesign())) continue;
+        const std::string key = RecordKey(id);
+        std::optional<CustomTrackInfo> track = CustomTrackInfo::Read(key);
+        // A track that cannot be raced or shown is left out rather than breaking every list; a new
+        // download of it may replace the record, so the file it came from is kept.
+        if (!track) continue;
+        if (!PlayerPrefsX::ConvertStringtoIntArray(track->TrackDesign())) {
+            PlayerPrefsX::NoteUnreadable(key);
+            continue;
+        }
         tracks.push_back(std::move(*track));
     }
     return tracks;

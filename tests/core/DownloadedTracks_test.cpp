@@ -91,6 +91,26 @@ TEST_F(DownloadedTracks, AnIdWithoutAReadableRecordIsSkipped) {
     EXPECT_EQ(PlayerPrefsX::GetString("trackNames_downloaded"), "99\n57\n\n12\n57\n8\n31");
 }
 
+TEST_F(DownloadedTracks, ARecordThatDoesNotReadIsKeptInTheOldFileWhenDownloadedAgain) {
+    const struct {
+        const char* name;
+        const char* record;
+    } cases[] = {{"a record cut short", "31\\nfalse"},
+                 {"a design that does not read", "31\\nfalse\\ntrue\\ntrue\\n10||3\\nA\\nT\\n0\\n0\\n0\\n0\\n\\n0\\n0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        const std::string bytes =
+            std::string(R"({"trackNames_downloaded":"31", "trackInfo_31":")") + c.record + "\"}";
+        StartWith(bytes);
+        EXPECT_TRUE(Navigation_Intermediate::GetDownloadedTracksList().empty());
+        Navigation_Intermediate::DownloadTrack(Track(31));
+        EXPECT_EQ(ListedIds(), std::vector<int>{31});
+        EXPECT_EQ(ReadFile(folder / "database.json.damaged"), bytes);
+    }
+}
+
 TEST_F(DownloadedTracks, TheOlderSaverJoinsTheListWithLineFeeds) {
     EXPECT_TRUE(GlobalInfo::SaveTrack(Track(57)));
     EXPECT_TRUE(GlobalInfo::SaveTrack(Track(12)));

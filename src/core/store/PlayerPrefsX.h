@@ -104,7 +104,8 @@ public:
     /// slot); none when a piece is not a whole number, an empty one included.
     static std::optional<std::vector<int>> ConvertStringtoIntArray(std::string_view pipes);
 
-private:
-    /// The stored text of a typed value that did not read: the file the store started from is kept.
+    /// The text under `key` does not read as its reader asked (the typed getters call this, and so do
+    /// readers of stored records): the file the store started from is kept in a copy, since the
+    /// caller may go on to replace the value. Logged once per key.
     static void NoteUnreadable(std::string_view key);
 };
