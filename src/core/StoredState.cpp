@@ -73,12 +73,23 @@ void MergeOwned(std::string_view key, std::vector<int>& field, bool storeWhenMis
 }
 
 void CheckEquipments() {
+    // An id must name an item the garage has, even when a longer owned-item array was adopted.
+    const size_t cars = GlobalInfo::carsNamesDB.size();
+    constexpr size_t kParts = 6;  // chassis, tyres and engines each
+    struct Slot {
+        size_t slot;
+        const std::vector<bool>* items;
+        size_t catalogue;
+    };
+    const Slot slots[] = {{0, &GlobalInfo::Cars, cars},
+                          {1, &GlobalInfo::Chassi, kParts},
+                          {4, &GlobalInfo::Wheel, kParts},
+                          {8, &GlobalInfo::Engine, kParts}};
     std::vector<int>& equipped = GlobalInfo::Equipments;
-    const std::pair<size_t, const std::vector<bool>*> slots[] = {
-        {0, &GlobalInfo::Cars}, {1, &GlobalInfo::Chassi}, {4, &GlobalInfo::Wheel}, {8, &GlobalInfo::Engine}};
-    for (auto [slot, items] : slots) {
-        if (slot < equipped.size())
-            equipped[slot] = CheckedIndex(equipped[slot], static_cast<int>(items->size()));
+    for (const Slot& s : slots) {
+        if (s.slot >= equipped.size()) continue;
+        const size_t count = std::min(s.items->size(), s.catalogue);
+        equipped[s.slot] = CheckedIndex(equipped[s.slot], static_cast<int>(count));
     }
 }
 

@@ -19,7 +19,7 @@ void MergeOwned(std::string_view key, std::vector<bool>& field, bool storeWhenMi
 void MergeOwned(std::string_view key, std::vector<int>& field, bool storeWhenMissing);
 
 /// The equipped car, chassis, tyre and engine (entries 0, 1, 4 and 8 of Equipments) as ids of owned-item
-/// arrays; an id outside its array becomes 0.
+/// arrays; an id outside its array or beyond the garage's items (20 cars, 6 of each part) becomes 0.
 void CheckEquipments();
 
 /// Reads a progress array into `field`, padded with `fill` to the length it had; false, leaving

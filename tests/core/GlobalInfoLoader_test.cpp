@@ -127,12 +127,15 @@ TEST_F(Loader, StoredNumbersThatWouldBeBadIndexesReadAsZero) {
         const char* difficulty;
         const char* camera;
         const char* equipments;  // car, chassis, -, -, tyre, -, -, refill, engine
+        size_t ownedItems;       // entries of each stored owned-item array; 0 for none stored
         int wantDifficulty, wantCamera;
         V wantEquipped;  // entries 0, 1, 4, 7, 8
     } cases[] = {
-        {"2", "2", "19|5|0|0|5|0|0|100|5", 2, 2, {19, 5, 5, 100, 5}},
-        {"3", "-1", "20|6|0|0|-1|0|0|100|99", 0, 0, {0, 0, 0, 100, 0}},
-        {"7", "1", "7", 0, 1, {7, 0, 0, 0, 0}},
+        {"2", "2", "19|5|0|0|5|0|0|100|5", 0, 2, 2, {19, 5, 5, 100, 5}},
+        {"3", "-1", "20|6|0|0|-1|0|0|100|99", 0, 0, 0, {0, 0, 0, 100, 0}},
+        {"7", "1", "7", 0, 0, 1, {7, 0, 0, 0, 0}},
+        // Longer arrays from another version are adopted, but name no more items than the garage has.
+        {"1", "0", "22|7|0|0|6|0|0|0|9", 25, 1, 0, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         ResetGameState();
@@ -140,6 +143,10 @@ TEST_F(Loader, StoredNumbersThatWouldBeBadIndexesReadAsZero) {
         PlayerPrefsX::SetString("difficulty", c.difficulty);
         PlayerPrefsX::SetString("camera", c.camera);
         PlayerPrefsX::SetString("Equipments", c.equipments);
+        if (c.ownedItems > 0) {
+            for (const char* key : {"Cars", "Chassi", "Wheel", "Engine"})
+                PlayerPrefsX::SetBoolArray(key, std::vector<bool>(c.ownedItems, true));
+        }
         GlobalInfo::LoadAllPlayerPrefsVariables();
         EXPECT_EQ(GlobalInfo::difficulty, c.wantDifficulty) << c.difficulty;
         EXPECT_EQ(GlobalInfo::cameraSec, c.wantCamera) << c.camera;
