@@ -3,7 +3,9 @@
 #include "CoreFixture.h"
 #include "core/CustomTrackInfo.h"
 #include "core/Navigation_Intermediate.h"
+#include "core/NetFixture.h"
 #include "core/TrackEditorHandOff.h"
+#include "core/requests/SendStatistics.h"
 
 namespace {
 
@@ -96,7 +98,8 @@ TEST_F(DownloadedTracks, ARecordThatDoesNotReadIsKeptInTheOldFileWhenDownloadedA
         const char* name;
         const char* record;
     } cases[] = {{"a record cut short", "31\\nfalse"},
-                 {"a design that does not read", "31\\nfalse\\ntrue\\ntrue\\n10||3\\nA\\nT\\n0\\n0\\n0\\n0\\n\\n0\\n0"}};
+                 {"a design that does not read",
+                  "31\\nfalse\\ntrue\\ntrue\\n10||3\\nA\\nT\\n0\\n0\\n0\\n0\\n\\n0\\n0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder);
@@ -139,4 +142,47 @@ TEST_F(DownloadedTracks, RatingGoesToTheScenesClientAndEditingToTheEditor) {
     track.SetTrackName("Renamed");
     EXPECT_EQ(TrackEditorHandOff::externalTrackInfo->TrackName(), "Renamed");  // the same record
     TrackEditorHandOff::externalTrackInfo.reset();
+}
+
+namespace {
+
+/// The store over a fresh folder, with the stand-in web server receiving the usage events.
+class TrackEvents : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-events-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        ResetGameState();
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
+        ASSERT_TRUE(PlayerPrefsX::IsInitialized());
+        server.Set(SendStatistics::PATH, "ignored");
+    }
+    void TearDown() override {
+        NetFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const auto& seen : server.RequestsTo(SendStatistics::PATH)) {
+            for (const auto& [name, value] : seen.fields) {
+                if (name == "scene_item") events.push_back(value);
+            }
+        }
+        std::sort(events.begin(), events.end());  // separate connections: any order
+        return events;
+    }
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+TEST_F(TrackEvents, ADownloadIsReportedOnceAndARatingEveryTime) {
+    Navigation_Intermediate::DownloadTrack(Track(57));
+    Navigation_Intermediate::DownloadTrack(Track(57));  // already kept: no event
+    Navigation_Intermediate::RateTrack(Track(57), 4, "0");
+    ASSERT_TRUE(RunUntil([&] { return Events().size() >= 2; }));
+    EXPECT_FALSE(RunUntil([&] { return Events().size() > 2; }, 0.3));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"CustomTrack_Download", "CustomTrack_Rate"}));
 }

@@ -95,6 +95,55 @@ TEST_F(RaceDispatcherTest, ACategoryIsCompletedOnceAtNormalAndEveryTimeAtEasy) {
     }
 }
 
+TEST_F(RaceDispatcherTest, EachCategoryHasItsLevelFlagKeyAndNotice) {
+    const struct {
+        const char* scene;
+        Level level;
+        Message message;
+        int* flag;
+        const char* key;
+        bool advancedNotice, proNotice;
+    } cases[] = {
+        {"Pista05", Level::NOVICE, Message::NOVICE, &GlobalInfo::nivelNoviceCompletado,
+         "nivelNoviceCompletado", true, false},
+        {"Pista10", Level::ADVANCED, Message::ADVANCED, &GlobalInfo::nivelAdvancedCompletado,
+         "nivelAdvancedCompletado", false, true},
+        {"Pista13", Level::PRO, Message::PRO, &GlobalInfo::nivelProCompletado, "nivelProCompletado", false,
+         false},
+    };
+    GlobalInfo::difficulty = 2;
+    for (const auto& c : cases) {
+        RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = false;
+        RaceChampionshipNotices::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION = false;
+        InScene(c.scene);
+        EXPECT_EQ(Navigation_Intermediate::CheckLastLevelUnlocked(1).value_or(""), "FinalDeJogo") << c.scene;
+        EXPECT_EQ(CongratulationsHandOff::level, c.level) << c.scene;
+        EXPECT_EQ(CongratulationsHandOff::message, c.message) << c.scene;
+        EXPECT_EQ(*c.flag, 1) << c.scene;
+        EXPECT_EQ(PlayerPrefsX::GetInt(c.key), 1) << c.scene;
+        EXPECT_EQ(RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION, c.advancedNotice)
+            << c.scene;
+        EXPECT_EQ(RaceChampionshipNotices::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION, c.proNotice) << c.scene;
+    }
+    EXPECT_FALSE(Navigation_Intermediate::CheckLastLevelUnlocked(1)) << "not every track is won";
+    EXPECT_FALSE(PlayerPrefsX::HasKey("nivelExtraTracksCompletado"));
+}
+
+TEST_F(RaceDispatcherTest, EveryTrackWonAtEasyShowsThePrizeSceneWithoutAPrize) {
+    GlobalInfo::difficulty = 0;
+    GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado = GlobalInfo::nivelProCompletado =
+        1;
+    GlobalInfo::PositionsByTrack[0].assign(20, 1);
+    InScene("Pista02");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Navigation_Intermediate::CheckLastLevelUnlocked(1).value_or(""), "FinalDeJogo");
+        EXPECT_EQ(CongratulationsHandOff::level, Level::EXTRA_TRACKS);
+        EXPECT_EQ(CongratulationsHandOff::message, Message::DEFAULT);
+        EXPECT_EQ(GlobalInfo::nivelExtraTracksCompletado, 0);
+    }
+    EXPECT_FALSE(Navigation_Intermediate::CheckLastLevelUnlocked(2));
+}
+
 TEST_F(RaceDispatcherTest, EveryTrackWonAfterTheThreeCategoriesWinsTheLastPrize) {
     GlobalInfo::difficulty = 2;
     GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado = GlobalInfo::nivelProCompletado = 1;
