@@ -18,7 +18,7 @@ namespace {
 constexpr float kDeckThickness = 1.2f;
 constexpr float kBevel = 0.35f;
 constexpr float kSlotHalfWidth = 0.28f;
-constexpr float kRailWidth = 0.32f;
+constexpr float kRailWidth = 0.16f;
 constexpr float kRailHeight = 0.05f;
 constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
 constexpr float kLineHalfWidth = 0.1f;
@@ -26,7 +26,8 @@ constexpr float kKerbWidth = 1.1f;
 constexpr float kSeam = 0.12f;
 
 constexpr Color kDeck = Color::FromHex(0x2e3036);
-constexpr Color kDeckSide = Color::FromHex(0x232428);
+constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
+constexpr Color kUnderside = Color::FromHex(0x55585f);
 constexpr Color kBevelColor = Color::FromHex(0x45474e);
 constexpr Color kSeamColor = Color::FromHex(0x141518);
 constexpr Color kSlot = Color::FromHex(0x08080a);
@@ -72,7 +73,7 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
                           At(s1, side * h1, 0), kDeckSide, out);
         }
         b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
-               At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
+               At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
         collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
         collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                       At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
@@ -89,6 +90,9 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
         b.Quad(At(*s, -h, 0), At(*s, h, 0), At(*s, h, -kDeckThickness), At(*s, -h, -kDeckThickness), kDeckSide, -f);
     }
 }
+
+/// 1 where the deck has its full width, less where a funnel narrows it.
+float Squeeze(const PathSample& s) { return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f); }
 
 /// A rail: a low bright bar with a top and two sides.
 void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0, float ofs1) {
@@ -110,6 +114,8 @@ void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
                    lift + 0.002f, kSlot);
             Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
             Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
+            // Where the funnels squeeze the lanes together there is no room for the lines.
+            if (Squeeze(s0) < 0.8f || Squeeze(s1) < 0.8f) continue;
             for (float side : {-1.0f, 1.0f}) {
                 const float m0 = a + side * kLineOffset, m1 = c + side * kLineOffset;
                 Ribbon(paint, s0, s1, m0 - kLineHalfWidth, m0 + kLineHalfWidth, m1 - kLineHalfWidth,
@@ -132,9 +138,10 @@ void Kerbs(MeshBuilder& paint, const PieceShape& shape) {
 }
 
 /// A flat mark on the deck at a sample: `corners` given as (across, ahead) from the sample.
-void Mark(MeshBuilder& b, const PathSample& s, const Vec3 (&corners)[4], Color color) {
+/// Marks lie over the lines and, where they cross a lane, over its rails.
+void Mark(MeshBuilder& b, const PathSample& s, const Vec3 (&corners)[4], Color color, float y = 0.02f) {
     Vec3 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = At(s, corners[i].x, 0.012f) + s.pose.Forward() * corners[i].z;
+    for (int i = 0; i < 4; ++i) p[i] = At(s, corners[i].x, y) + s.pose.Forward() * corners[i].z;
     b.Quad(p[0], p[1], p[2], p[3], color, s.pose.Up());
 }
 
@@ -168,7 +175,7 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
         for (int col = 0; col < 20; ++col) {
             const float x = -9.5f + col * kSquare, z = row * kSquare - 0.2f;
             const Vec3 q[4] = {{x, 0, z}, {x + kSquare, 0, z}, {x + kSquare, 0, z + kSquare}, {x, 0, z + kSquare}};
-            Mark(paint, line, q, (row + col) % 2 ? kBlack : kWhite);
+            Mark(paint, line, q, (row + col) % 2 ? kBlack : kWhite, kRailHeight + 0.01f);
         }
     }
     // Grid boxes behind the line: an open bracket for each lane.
@@ -176,7 +183,7 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
         const PathSample s = SampleNear(shape, d);
         for (float x : tracks::kLaneX) {
             const Vec3 bar[4] = {{x - 1.8f, 0, 0}, {x + 1.8f, 0, 0}, {x + 1.8f, 0, 0.3f}, {x - 1.8f, 0, 0.3f}};
-            Mark(paint, s, bar, kWhite);
+            Mark(paint, s, bar, kWhite, kRailHeight + 0.01f);
             for (float side : {-1.8f, 1.5f}) {
                 const Vec3 leg[4] = {{x + side, 0, 0}, {x + side + 0.3f, 0, 0}, {x + side + 0.3f, 0, -2.2f},
                                      {x + side, 0, -2.2f}};
