@@ -78,8 +78,17 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
         collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                       At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
     });
-    // Fine seams where one piece meets the next, and the deck's end faces.
     const auto& samples = shape.path.Samples();
+    // The deck's faces at the lip and the landing of a jump.
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        if (samples[i].deck == samples[i + 1].deck) continue;
+        const PathSample& edge = samples[i].deck ? samples[i] : samples[i + 1];
+        const Vec3 out = edge.pose.Forward() * (samples[i].deck ? 1.0f : -1.0f);
+        const float h = edge.halfWidth;
+        b.Quad(At(edge, -h, 0), At(edge, h, 0), At(edge, h, -kDeckThickness), At(edge, -h, -kDeckThickness), kDeckSide,
+               out);
+    }
+    // Fine seams where one piece meets the next, and the deck's end faces.
     for (const PathSample* s : {&samples.front(), &samples.back()}) {
         if (!s->deck) continue;
         const float into = s == &samples.front() ? kSeam : -kSeam;
