@@ -60,6 +60,26 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
     }
 }
 
+TEST(TrackArt, ClosingPieceIsRemadeToReachTheStart) {
+    struct Case {
+        Vec3 joint2;
+        bool drawn;
+    };
+    const Case cases[] = {{{0, 0, 40}, true}, {{-1.7f, 0, 26.6f}, true}, {{0, -20.6f, 197.8f}, true}, {{0, 0, -40}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "joint2 at " << c.joint2.x << ", " << c.joint2.y << ", " << c.joint2.z);
+        const content::PieceArt art = content::BuildPieceArt(PieceShapes::Closing({c.joint2, {1, 0, 0, 0}}));
+        EXPECT_EQ(art.collider->TriangleCount() > 0, c.drawn);
+        if (!c.drawn) continue;
+        const Bounds bounds = art.collider->GetBounds();
+        EXPECT_NEAR(bounds.max.z, c.joint2.z, 1e-3f) << "the deck ends on the start";
+        EXPECT_NEAR(bounds.min.z, 0, 1e-3f);
+        const auto top = ColliderTopAt(*art.collider, c.joint2 * 0.5f);
+        ASSERT_TRUE(top);
+        EXPECT_NEAR(*top, c.joint2.y * 0.5f, 1e-3f);
+    }
+}
+
 TEST(TrackArt, StartGantryStaysUnder16High) {
     const content::PieceArt art = content::BuildPieceArt(PieceShapes::Start());
     float highest = 0;

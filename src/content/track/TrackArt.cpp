@@ -248,9 +248,11 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
     auto metalMesh = std::make_shared<engine::Mesh>();
     auto colliderMesh = std::make_shared<engine::Mesh>();
     MeshBuilder paint(*paintMesh), metal(*metalMesh), collider(*colliderMesh);
-    Deck(paint, collider, shape);
-    Lanes(paint, metal, shape);
-    Kerbs(paint, shape);
+    // A closing piece whose end lies behind its entry draws nothing.
+    const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
+    if (drawn) Deck(paint, collider, shape);
+    if (drawn) Lanes(paint, metal, shape);
+    if (drawn) Kerbs(paint, shape);
     if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
     if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
     Props(paint, shape);
