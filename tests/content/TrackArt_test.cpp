@@ -153,6 +153,7 @@ TEST(TrackPictures, DISABLED_Pieces) {
     Shoot("track_start", {-22, 14, -16}, {0, 0, 16}, {0, 0});
     Shoot("track_lanes", {-6, 5, 2}, {2, 0, 18}, {0, 1});
     Shoot("track_ramp", {-70, 25, 60}, {0, 4, 110}, {0, 5, 0, 0});
+    Shoot("track_long", {-60, 40, -10}, {10, 0, 90}, {18, 24, 19, 16, 0, 17, 17, 0, 16});
     Shoot("track_curves", {-40, 60, -30}, {30, 0, 60}, {0, 1, 1, 1, 1, 0, 5});
     Shoot("track_loop_bridge", {-90, 45, 40}, {-10, 8, 120}, {0, 6, 0, 9, 0, 11, 16, 0, 17});
     Shoot("track_funnels", {50, 70, -20}, {20, 0, 60}, {0, 7, 21, 22, 25, 24});

@@ -229,8 +229,8 @@ void Props(MeshBuilder& paint, const PieceShape& shape) {
     } else if (shape.id == 19) {
         for (int step = 0; step < 5; ++step) {
             const float x = 13.5f + step * 2.2f;
-            const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, 0.6f + step * 1.2f, 39});
-            paint.Box(m, {2.2f, 1.2f + step * 2.4f, 60}, step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+            const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
+            paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60}, step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
         }
         paint.Box(glm::translate(engine::Mat4(1), Vec3{18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
     }
