@@ -26,15 +26,9 @@ void PiecePath::Add(const Pose& pose, float distance, float turn, bool deck) {
     sample.distance = distance;
     sample.turn = turn;
     sample.deck = deck;
-    sample.raised = raised_;
     // A sample at the start of a stretch repeats the end of the one before: keep the newer one's kind.
     if (!samples_.empty() && samples_.back().distance >= distance - 1e-4f) samples_.back() = sample;
     else samples_.push_back(sample);
-}
-
-PiecePath& PiecePath::Raised(bool raised) {
-    raised_ = raised;
-    return *this;
 }
 
 PiecePath& PiecePath::Straight(float length) {
@@ -42,10 +36,10 @@ PiecePath& PiecePath::Straight(float length) {
     const int steps = StepsFor(length);
     for (int i = 0; i <= steps; ++i) {
         const float d = length * static_cast<float>(i) / static_cast<float>(steps);
-        Add(start * Pose{kForward * d, Quat(1, 0, 0, 0)}, end_distance_ + d, 0, true);
+        Add(start * Pose{kForward * d, Quat(1, 0, 0, 0)}, length_ + d, 0, true);
     }
     end_ = start * Pose{kForward * length, Quat(1, 0, 0, 0)};
-    end_distance_ += length;
+    length_ += length;
     return *this;
 }
 
@@ -62,10 +56,10 @@ PiecePath& PiecePath::Turn(float degrees, float radius) {
     const float turn = degrees / length;
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Add(at(angle * t), end_distance_ + length * t, turn, true);
+        Add(at(angle * t), length_ + length * t, turn, true);
     }
     end_ = at(angle);
-    end_distance_ += length;
+    length_ += length;
     return *this;
 }
 
@@ -82,10 +76,10 @@ PiecePath& PiecePath::Bend(float degrees, float radius) {
     };
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Add(at(angle * t), end_distance_ + length * t, 0, true);
+        Add(at(angle * t), length_ + length * t, 0, true);
     }
     end_ = at(angle);
-    end_distance_ += length;
+    length_ += length;
     return *this;
 }
 
@@ -104,11 +98,11 @@ PiecePath& PiecePath::Loop(float radius, float sideways) {
         const Vec3 forward = glm::normalize(point(a + 1e-3f) - point(a - 1e-3f));
         // The deck faces the loop's axis: its up points at the centre of the circle.
         const Vec3 inward{0, std::cos(a), -std::sin(a)};
-        Add(start * Pose{p, engine::LookRotation(forward, inward)}, end_distance_ + length * a / (2 * engine::kPi),
+        Add(start * Pose{p, engine::LookRotation(forward, inward)}, length_ + length * a / (2 * engine::kPi),
             0, true);
     }
     end_ = start * Pose{{sideways, 0, 0}, Quat(1, 0, 0, 0)};
-    end_distance_ += length;
+    length_ += length;
     return *this;
 }
 
@@ -127,10 +121,10 @@ PiecePath& PiecePath::Gap(const Pose& landing) {
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const Vec3 forward = glm::normalize(at(std::min(1.0f, t + 1e-3f)) - at(std::max(0.0f, t - 1e-3f)));
-        Add({at(t), engine::LookRotation(forward, kUp)}, end_distance_ + span * t, 0, i == 0 || i == steps);
+        Add({at(t), engine::LookRotation(forward, kUp)}, length_ + span * t, 0, i == 0 || i == steps);
     }
     end_ = target;
-    end_distance_ += span;
+    length_ += span;
     return *this;
 }
 
@@ -140,10 +134,10 @@ PiecePath& PiecePath::Skewed(Vec3 end) {
     const int steps = StepsFor(length);
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Add(start * Pose{end * t, Quat(1, 0, 0, 0)}, end_distance_ + length * t, 0, true);
+        Add(start * Pose{end * t, Quat(1, 0, 0, 0)}, length_ + length * t, 0, true);
     }
     end_ = start * Pose{end, Quat(1, 0, 0, 0)};
-    end_distance_ += length;
+    length_ += length;
     return *this;
 }
 

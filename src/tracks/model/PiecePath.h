@@ -34,7 +34,6 @@ struct PathSample {
     float halfWidth = kDeckHalfWidth;         ///< Of the deck, at this point.
     bool deck = true;                         ///< False over a jump's gap: the lane flies, no road is there.
     float turn = 0;                           ///< Degrees of yaw a unit of length: + right; kerbs go where it is not 0.
-    bool raised = false;                      ///< Pitched or lifted on purpose (bridges, ramps): gets pillars.
 
     engine::Vec3 LanePoint(int lane) const { return pose.position + pose.Right() * laneX[lane]; }
 };
@@ -55,21 +54,17 @@ public:
     /// A straight that runs from here to `end`, keeping the current rotation (the closing piece).
     PiecePath& Skewed(engine::Vec3 end);
 
-    /// Marks the samples laid from now on as raised (or not).
-    PiecePath& Raised(bool raised);
-
     const std::vector<PathSample>& Samples() const { return samples_; }
     std::vector<PathSample>& Samples() { return samples_; }
     /// Where the path ends: the piece's exit.
     const Pose& End() const { return end_; }
-    float Length() const { return end_distance_; }
+    float Length() const { return length_; }
 
 private:
     void Add(const Pose& pose, float distance, float turn, bool deck);
     std::vector<PathSample> samples_;
     Pose end_;
-    float end_distance_ = 0;
-    bool raised_ = false;
+    float length_ = 0;
 };
 
 }  // namespace tracks

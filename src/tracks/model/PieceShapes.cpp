@@ -136,11 +136,11 @@ PieceShape Ramp() {
     const float a = kDegrees * engine::kDegToRad;
     const float incline = (kLip - kFlat - kRadius * std::sin(a)) / std::cos(a);
     PiecePath path;
-    path.Straight(kFlat).Raised(true).Bend(kDegrees, kRadius).Straight(incline);
+    path.Straight(kFlat).Bend(kDegrees, kRadius).Straight(incline);
     const Pose lip = path.End();
     const Pose landing{{lip.position.x, lip.position.y, 180 - lip.position.z},
                        glm::angleAxis(kDegrees * engine::kDegToRad, engine::kRight)};
-    path.Gap(landing).Straight(incline).Bend(kDegrees, kRadius).Raised(false).Straight(kFlat);
+    path.Gap(landing).Straight(incline).Bend(kDegrees, kRadius).Straight(kFlat);
     PieceShape shape = Make(5, "rampa", PieceKind::Ramp, std::move(path));
     const float takeOff = kFlat + kRadius * a;
     const float lipAt = takeOff + incline;
@@ -153,7 +153,7 @@ PieceShape Ramp() {
 PieceShape LoopPiece() {
     constexpr float kRunIn = 55, kRadius = 16;
     PiecePath path;
-    path.Straight(kRunIn).Raised(true).Loop(kRadius, -19).Raised(false).Straight(110 - kRunIn);
+    path.Straight(kRunIn).Loop(kRadius, -19).Straight(110 - kRunIn);
     PieceShape shape = Make(6, "loop", PieceKind::Loop, std::move(path));
     const float loopEnd = kRunIn + 2 * engine::kPi * kRadius;
     PlaceWaypoints(shape, 42, {{kRunIn - 4, loopEnd + 2, false, CurveCode::Loop}});
@@ -167,15 +167,13 @@ PieceShape Bridge(int id, std::string name, float rise) {
     const float radius = (kRun / 2) / std::sin(degrees * engine::kDegToRad);
     const float up = rise < 0 ? -1.0f : 1.0f;
     PiecePath path;
-    path.Straight(kFlat).Raised(true).Bend(up * degrees, radius).Bend(-up * degrees, radius);
-    if (rise > 0) path.Straight(kFlat);  // the raised end stays on pillars
-    else path.Raised(false).Straight(kFlat);
+    path.Straight(kFlat).Bend(up * degrees, radius).Bend(-up * degrees, radius).Straight(kFlat);
     return Simple(id, std::move(name), PieceKind::Bridge, std::move(path));
 }
 
 PieceShape Slope(int id, std::string name, float degrees) {
     const float radius = kSlopeLength / (std::abs(degrees) * engine::kDegToRad);
-    return Simple(id, std::move(name), PieceKind::Slope, PiecePath().Raised(true).Bend(degrees, radius));
+    return Simple(id, std::move(name), PieceKind::Slope, PiecePath().Bend(degrees, radius));
 }
 
 /// A straight with a hump of about 1.4 in its middle, 40 long.
