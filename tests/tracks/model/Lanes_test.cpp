@@ -180,3 +180,17 @@ TEST_F(LanesTest, LaneKeepsItsSideThroughEveryBuiltInPiece) {
         }
     }
 }
+
+TEST_F(LanesTest, WaypointsTurnToTheirLinkedSuccessorOnTheirFirstFrame) {
+    Build({0, 1, 16, 13, 16, 25, 10});
+    static_cast<engine::ManualClock&>(const_cast<engine::Clock&>(engine.GetClock())).Advance(1.0 / 60);
+    engine.RunFrame();
+    for (int k = 0; k < 4; ++k) {
+        for (nextWay* w : Walk(k)) {
+            const Object& o = w->Object();
+            const engine::Vec3 ahead = glm::normalize(w->Next->Position() - o.Position());
+            EXPECT_GT(glm::dot(o.Forward(), ahead), 0.9999f) << o.Path() << " does not face " << w->Next->Path();
+            EXPECT_GT(glm::dot(o.Up(), engine::kUp), 0.5f) << o.Path() << " turned over";
+        }
+    }
+}
