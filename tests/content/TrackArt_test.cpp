@@ -51,7 +51,7 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
             EXPECT_TRUE(part.material);
         }
         for (const auto& lane : shape.lanes) {
-            for (const WaypointSpec& w : lane) {
+            for (const LaneWaypoint& w : lane) {
                 const auto top = ColliderTopAt(*art.collider, w.pose.position);
                 ASSERT_TRUE(top) << "no deck under the waypoint at " << w.distance;
                 EXPECT_NEAR(*top, w.pose.position.y, 1e-3f);

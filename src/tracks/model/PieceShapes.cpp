@@ -80,7 +80,7 @@ void PlaceWaypoints(PieceShape& shape, int count, const std::vector<Stretch>& st
         for (int i = 0; i < count; ++i) {
             const float d = length * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
             const PathSample s = SampleAt(shape.path, d);
-            WaypointSpec w;
+            LaneWaypoint w;
             w.pose = {s.LanePoint(k), s.pose.rotation};
             w.distance = d;
             for (const Stretch& st : stretches) {
@@ -200,7 +200,7 @@ PieceShape StartPiece() {
     for (int k = 0; k < kLaneCount; ++k) {
         for (float d : at) {
             const PathSample s = SampleAt(shape.path, d);
-            WaypointSpec w;
+            LaneWaypoint w;
             w.pose = {s.LanePoint(k), s.pose.rotation};
             w.distance = d;
             w.reslot = d >= 18;
@@ -279,7 +279,7 @@ PieceShape PieceShapes::Closing(const Pose& joint2) {
     shape.joint2 = joint2;
     // Only last waypoints: the lanes go from the piece before straight to the start's first ones.
     for (int k = 0; k < kLaneCount; ++k) {
-        WaypointSpec w;
+        LaneWaypoint w;
         w.pose = {joint2.position + joint2.rotation * Vec3{kLaneX[k], 0, 0}, joint2.rotation};
         w.distance = shape.path.Length();
         shape.lanes[k].push_back(w);

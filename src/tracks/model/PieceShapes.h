@@ -16,7 +16,7 @@ namespace tracks {
 enum class CurveCode { Plain = 0, Loop = -1, Jump = -2, Reduce = -3 };
 
 /// One waypoint of a lane in its piece's frame, facing its successor.
-struct WaypointSpec {
+struct LaneWaypoint {
     Pose pose;
     float distance = 0;  ///< Along the piece's centre line.
     bool reslot = true;
@@ -36,7 +36,7 @@ struct PieceShape {
     Pose exit;                 ///< "locator1".
     std::optional<Pose> joint2;  ///< Closing piece only: where its deck ends, on the start.
     /// Lanes 1 to 4, entry to exit; the same count in each. The closing piece has only its last ones.
-    std::array<std::vector<WaypointSpec>, kLaneCount> lanes;
+    std::array<std::vector<LaneWaypoint>, kLaneCount> lanes;
 };
 
 class PieceShapes {

@@ -114,11 +114,11 @@ TEST(PieceTemplates, EveryLaneLeavesAsTheLaneItEntered) {
 TEST(PieceTemplates, LoopsAndJumpsGiveNoReslotAnchor) {
     for (int id : {5, 6}) {
         int off = 0;
-        for (const WaypointSpec& w : PieceShapes::Of(id)->lanes[0]) off += w.reslot ? 0 : 1;
+        for (const LaneWaypoint& w : PieceShapes::Of(id)->lanes[0]) off += w.reslot ? 0 : 1;
         EXPECT_GT(off, 3) << "piece " << id;
     }
     for (int id : {0, 1, 12, 9}) {
-        for (const WaypointSpec& w : PieceShapes::Of(id)->lanes[2]) EXPECT_TRUE(w.reslot) << "piece " << id;
+        for (const LaneWaypoint& w : PieceShapes::Of(id)->lanes[2]) EXPECT_TRUE(w.reslot) << "piece " << id;
     }
 }
 
