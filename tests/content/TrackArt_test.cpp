@@ -21,7 +21,8 @@ namespace {
 std::optional<float> ColliderTopAt(const Mesh& mesh, Vec3 point) {
     std::optional<float> top;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position,
+                   b = mesh.vertices[mesh.indices[i + 1]].position,
                    c = mesh.vertices[mesh.indices[i + 2]].position;
         // Barycentric test in the xz plane.
         const Vec2 p{point.x, point.z}, pa{a.x, a.z}, pb{b.x, b.z}, pc{c.x, c.z};
@@ -65,9 +66,11 @@ TEST(TrackArt, ClosingPieceIsRemadeToReachTheStart) {
         Vec3 joint2;
         bool drawn;
     };
-    const Case cases[] = {{{0, 0, 40}, true}, {{-1.7f, 0, 26.6f}, true}, {{0, -20.6f, 197.8f}, true}, {{0, 0, -40}, false}};
+    const Case cases[] = {
+        {{0, 0, 40}, true}, {{-1.7f, 0, 26.6f}, true}, {{0, -20.6f, 197.8f}, true}, {{0, 0, -40}, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "joint2 at " << c.joint2.x << ", " << c.joint2.y << ", " << c.joint2.z);
+        SCOPED_TRACE(testing::Message()
+                     << "joint2 at " << c.joint2.x << ", " << c.joint2.y << ", " << c.joint2.z);
         const content::PieceArt art = content::BuildPieceArt(PieceShapes::Closing({c.joint2, {1, 0, 0, 0}}));
         EXPECT_EQ(art.collider->TriangleCount() > 0, c.drawn);
         if (!c.drawn) continue;
@@ -95,7 +98,8 @@ TEST(TrackArt, PillarsStandUnderRaisedRoadOnly) {
     ASSERT_GT(raised->TriangleCount(), 0u);
     EXPECT_NEAR(raised->GetBounds().min.y, -20.5f, 1e-3f) << "pillars reach the ground";
     EXPECT_LT(raised->GetBounds().max.y, -1.0f) << "pillars stay under the deck";
-    const auto blocked = content::BuildPillars(straight, {{0, 20, 0}, {1, 0, 0, 0}}, -0.5f, [](Vec3) { return true; });
+    const auto blocked =
+        content::BuildPillars(straight, {{0, 20, 0}, {1, 0, 0, 0}}, -0.5f, [](Vec3) { return true; });
     EXPECT_EQ(blocked->TriangleCount(), 0u);
 }
 
@@ -139,7 +143,8 @@ void Shoot(const std::string& name, Vec3 eye, Vec3 target, const std::vector<int
     RenderSystem renderer(*context);
     Lighting::Current() = {};
     shapes::PlaceCamera(eye, target).farClip = 3000;
-    shapes::Place("Ground", shapes::Ground(4000), Material::MakeLit(Color::FromHex(0x6fa35a), 0.05f), {0, -0.5f, 0});
+    shapes::Place("Ground", shapes::Ground(4000), Material::MakeLit(Color::FromHex(0x6fa35a), 0.05f),
+                  {0, -0.5f, 0});
     PlaceDesign(design);
     renderer.Draw();
     const Image shot = renderer.Capture();

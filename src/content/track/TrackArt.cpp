@@ -43,7 +43,9 @@ constexpr Color kLaneColors[kLaneCount] = {Color::FromHex(0xe8322a), Color::From
                                            Color::FromHex(0xf6c81e), Color::FromHex(0x2fbf55)};
 
 /// A point `x` across and `y` above the deck at a sample.
-Vec3 At(const PathSample& s, float x, float y) { return s.pose.position + s.pose.Right() * x + s.pose.Up() * y; }
+Vec3 At(const PathSample& s, float x, float y) {
+    return s.pose.position + s.pose.Right() * x + s.pose.Up() * y;
+}
 
 /// The stretches of adjacent samples that both carry a deck.
 template <typename F>
@@ -54,9 +56,10 @@ void ForEachSpan(const PieceShape& shape, F&& f) {
 }
 
 /// A ribbon from x0 to x1 across, y above the deck, between two samples, facing up from the deck.
-void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0a, float x1a, float x0b, float x1b,
-            float y, Color color) {
-    b.Quad(At(s0, x0a, y), At(s0, x1a, y), At(s1, x1b, y), At(s1, x0b, y), color, s0.pose.Up() + s1.pose.Up());
+void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0a, float x1a, float x0b,
+            float x1b, float y, Color color) {
+    b.Quad(At(s0, x0a, y), At(s0, x1a, y), At(s1, x1b, y), At(s1, x0b, y), color,
+           s0.pose.Up() + s1.pose.Up());
 }
 
 void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
@@ -67,10 +70,10 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
             const Vec3 out = s0.pose.Right() * side;
             b.Quad(At(s0, side * (h0 - kBevel), 0), At(s0, side * h0, -kBevel), At(s1, side * h1, -kBevel),
                    At(s1, side * (h1 - kBevel), 0), kBevelColor, out + s0.pose.Up());
-            b.Quad(At(s0, side * h0, -kBevel), At(s0, side * h0, -kDeckThickness), At(s1, side * h1, -kDeckThickness),
-                   At(s1, side * h1, -kBevel), kDeckSide, out);
-            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness), At(s1, side * h1, -kDeckThickness),
-                          At(s1, side * h1, 0), kDeckSide, out);
+            b.Quad(At(s0, side * h0, -kBevel), At(s0, side * h0, -kDeckThickness),
+                   At(s1, side * h1, -kDeckThickness), At(s1, side * h1, -kBevel), kDeckSide, out);
+            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
+                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
         }
         b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
@@ -85,8 +88,8 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
         const PathSample& edge = samples[i].deck ? samples[i] : samples[i + 1];
         const Vec3 out = edge.pose.Forward() * (samples[i].deck ? 1.0f : -1.0f);
         const float h = edge.halfWidth;
-        b.Quad(At(edge, -h, 0), At(edge, h, 0), At(edge, h, -kDeckThickness), At(edge, -h, -kDeckThickness), kDeckSide,
-               out);
+        b.Quad(At(edge, -h, 0), At(edge, h, 0), At(edge, h, -kDeckThickness), At(edge, -h, -kDeckThickness),
+               kDeckSide, out);
     }
     // Fine seams where one piece meets the next, and the deck's end faces.
     for (const PathSample* s : {&samples.front(), &samples.back()}) {
@@ -94,17 +97,21 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
         const float into = s == &samples.front() ? kSeam : -kSeam;
         const Vec3 f = s->pose.Forward() * into;
         const float h = s->halfWidth;
-        b.Quad(At(*s, -h, 0.003f), At(*s, h, 0.003f), At(*s, h, 0.003f) + f, At(*s, -h, 0.003f) + f, kSeamColor,
-               s->pose.Up());
-        b.Quad(At(*s, -h, 0), At(*s, h, 0), At(*s, h, -kDeckThickness), At(*s, -h, -kDeckThickness), kDeckSide, -f);
+        b.Quad(At(*s, -h, 0.003f), At(*s, h, 0.003f), At(*s, h, 0.003f) + f, At(*s, -h, 0.003f) + f,
+               kSeamColor, s->pose.Up());
+        b.Quad(At(*s, -h, 0), At(*s, h, 0), At(*s, h, -kDeckThickness), At(*s, -h, -kDeckThickness),
+               kDeckSide, -f);
     }
 }
 
 /// 1 where the deck has its full width, less where a funnel narrows it.
-float Squeeze(const PathSample& s) { return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f); }
+float Squeeze(const PathSample& s) {
+    return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f);
+}
 
 /// A rail: a low bright bar with a top and two sides.
-void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0, float ofs1) {
+void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
+          float ofs1) {
     const float y = kRailHeight;
     Ribbon(b, s0, s1, x0 + ofs0, x0 + ofs0 + kRailWidth, x1 + ofs1, x1 + ofs1 + kRailWidth, y, kRail);
     for (float edge : {0.0f, kRailWidth}) {
@@ -119,8 +126,8 @@ void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
             const float a = s0.laneX[k], c = s1.laneX[k];
             // Each lane a hair higher than the last, so that crossing slots never flicker.
             const float lift = 0.004f + 0.002f * static_cast<float>(k);
-            Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth, c + kSlotHalfWidth,
-                   lift + 0.002f, kSlot);
+            Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
+                   c + kSlotHalfWidth, lift + 0.002f, kSlot);
             Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
             Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
             // Where the funnels squeeze the lanes together there is no room for the lines.
@@ -169,7 +176,8 @@ void Chevrons(MeshBuilder& paint, const PieceShape& shape) {
         if (!s.deck) continue;
         for (float x : {-4.5f, 0.0f, 4.5f}) {
             for (float side : {-1.0f, 1.0f}) {
-                const Vec3 arm[4] = {{x, 0, 0.8f}, {x + side * 1.4f, 0, -0.6f}, {x + side * 1.4f, 0, -1.3f}, {x, 0, 0.1f}};
+                const Vec3 arm[4] = {
+                    {x, 0, 0.8f}, {x + side * 1.4f, 0, -0.6f}, {x + side * 1.4f, 0, -1.3f}, {x, 0, 0.1f}};
                 Mark(paint, s, arm, kChevron);
             }
         }
@@ -183,7 +191,8 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 20; ++col) {
             const float x = -9.5f + col * kSquare, z = row * kSquare - 0.2f;
-            const Vec3 q[4] = {{x, 0, z}, {x + kSquare, 0, z}, {x + kSquare, 0, z + kSquare}, {x, 0, z + kSquare}};
+            const Vec3 q[4] = {
+                {x, 0, z}, {x + kSquare, 0, z}, {x + kSquare, 0, z + kSquare}, {x, 0, z + kSquare}};
             Mark(paint, line, q, (row + col) % 2 ? kBlack : kWhite, kRailHeight + 0.01f);
         }
     }
@@ -191,10 +200,13 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
     for (float d : {5.0f, 11.0f}) {
         const PathSample s = SampleNear(shape, d);
         for (float x : tracks::kLaneX) {
-            const Vec3 bar[4] = {{x - 1.8f, 0, 0}, {x + 1.8f, 0, 0}, {x + 1.8f, 0, 0.3f}, {x - 1.8f, 0, 0.3f}};
+            const Vec3 bar[4] = {
+                {x - 1.8f, 0, 0}, {x + 1.8f, 0, 0}, {x + 1.8f, 0, 0.3f}, {x - 1.8f, 0, 0.3f}};
             Mark(paint, s, bar, kWhite, kRailHeight + 0.01f);
             for (float side : {-1.8f, 1.5f}) {
-                const Vec3 leg[4] = {{x + side, 0, 0}, {x + side + 0.3f, 0, 0}, {x + side + 0.3f, 0, -2.2f},
+                const Vec3 leg[4] = {{x + side, 0, 0},
+                                     {x + side + 0.3f, 0, 0},
+                                     {x + side + 0.3f, 0, -2.2f},
                                      {x + side, 0, -2.2f}};
                 Mark(paint, s, leg, kWhite);
             }
@@ -210,8 +222,8 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
     for (int col = 0; col < 22; ++col) {
         const float x = -11 + col + 0.5f;
         for (int row = 0; row < 2; ++row) {
-            metal.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 12.5f + row * 1.0f, -0.72f}), {1, 1, 0.05f},
-                      (row + col) % 2 ? kBlack : kWhite);
+            metal.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 12.5f + row * 1.0f, -0.72f}),
+                      {1, 1, 0.05f}, (row + col) % 2 ? kBlack : kWhite);
         }
     }
 }
@@ -221,16 +233,19 @@ void Props(MeshBuilder& paint, const PieceShape& shape) {
     if (shape.id == 18) {
         for (float d = 13; d < shape.path.Length(); d += 20) {
             const PathSample s = SampleNear(shape, d);
-            const engine::Mat4 frame = glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
+            const engine::Mat4 frame =
+                glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
             for (float x : {-11.0f, 11.0f})
-                paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}), {1.0f, 10 + kDeckThickness, 1.0f}, kKerbWhite);
+                paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}),
+                          {1.0f, 10 + kDeckThickness, 1.0f}, kKerbWhite);
             paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{0, 10.5f, 0}), {23, 1.2f, 1.0f}, kKerbRed);
         }
     } else if (shape.id == 19) {
         for (int step = 0; step < 5; ++step) {
             const float x = 13.5f + step * 2.2f;
             const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
-            paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60}, step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+            paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60},
+                      step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
         }
         paint.Box(glm::translate(engine::Mat4(1), Vec3{18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
     }
@@ -274,8 +289,8 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
         mesh->Changed();
         return mesh;
     }
-    const engine::Mat4 toLocal = glm::inverse(glm::translate(engine::Mat4(1), placed.position) *
-                                              glm::mat4_cast(placed.rotation));
+    const engine::Mat4 toLocal =
+        glm::inverse(glm::translate(engine::Mat4(1), placed.position) * glm::mat4_cast(placed.rotation));
     const float every = 16;
     const float length = shape.path.Length();
     const int count = static_cast<int>(std::floor(length / every));
@@ -291,8 +306,9 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
         // A square column in the world's vertical, turned with the road's heading.
         const Vec3 f = glm::normalize(Vec3{world.Forward().x, 0, world.Forward().z});
         const engine::Quat heading = engine::LookRotation(f);
-        const engine::Mat4 column = glm::translate(engine::Mat4(1), Vec3{top.x, groundY + height / 2, top.z}) *
-                                    glm::mat4_cast(heading);
+        const engine::Mat4 column =
+            glm::translate(engine::Mat4(1), Vec3{top.x, groundY + height / 2, top.z}) *
+            glm::mat4_cast(heading);
         b.Box(toLocal * column, {2.2f, height, 2.2f}, Color{1, 1, 1, 1});
         b.Box(toLocal * glm::translate(engine::Mat4(1), top - Vec3{0, 0.4f, 0}) * glm::mat4_cast(heading),
               {15, 0.8f, 2.6f}, Color::FromHex(0xd0ccc4));

@@ -11,7 +11,9 @@ namespace tracks {
 
 namespace {
 
-nextWay* Node(engine::Object* waypoint) { return waypoint ? waypoint->GetComponent<nextWay>() : nullptr; }
+nextWay* Node(engine::Object* waypoint) {
+    return waypoint ? waypoint->GetComponent<nextWay>() : nullptr;
+}
 
 }  // namespace
 
@@ -58,8 +60,10 @@ int IndexLanes(std::span<engine::Object* const> startWaypoints) {
         engine::Object* w = start;
         do {
             const std::string& parent = w->Parent() ? w->Parent()->Name() : std::string();
-            if (parent == previousParent) ++step;
-            else step = 0, ++piece;
+            if (parent == previousParent)
+                ++step;
+            else
+                step = 0, ++piece;
             node->index = piece * 100 + step;
             previousParent = parent;
             ++numbered;

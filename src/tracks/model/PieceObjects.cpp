@@ -68,7 +68,8 @@ void RefitClosingPiece(engine::Object& piece, const Pose& joint2) {
     const PieceShape refitted = PieceShapes::Closing(joint2);
     if (engine::Object* locator = piece.FindChild("locator1")) Place(*locator, refitted.exit);
     for (int k = 0; k < kLaneCount; ++k) {
-        if (engine::Object* w = piece.FindChild(fmt::format("W{}u", k + 1))) Place(*w, refitted.lanes[k].back().pose);
+        if (engine::Object* w = piece.FindChild(fmt::format("W{}u", k + 1)))
+            Place(*w, refitted.lanes[k].back().pose);
     }
 }
 

@@ -15,7 +15,9 @@ using engine::Vec3;
 namespace {
 
 /// Samples a stretch about once a unit, at least twice.
-int StepsFor(float length) { return std::max(2, static_cast<int>(std::ceil(length))); }
+int StepsFor(float length) {
+    return std::max(2, static_cast<int>(std::ceil(length)));
+}
 
 }  // namespace
 
@@ -27,8 +29,10 @@ void PiecePath::Add(const Pose& pose, float distance, float turn, bool deck) {
     sample.turn = turn;
     sample.deck = deck;
     // A sample at the start of a stretch repeats the end of the one before: keep the newer one's kind.
-    if (!samples_.empty() && samples_.back().distance >= distance - 1e-4f) samples_.back() = sample;
-    else samples_.push_back(sample);
+    if (!samples_.empty() && samples_.back().distance >= distance - 1e-4f)
+        samples_.back() = sample;
+    else
+        samples_.push_back(sample);
 }
 
 PiecePath& PiecePath::Straight(float length) {

@@ -15,7 +15,9 @@ struct Pose {
     engine::Quat rotation{1, 0, 0, 0};
 
     /// This pose followed by `local`, which is given in this pose's frame.
-    Pose operator*(const Pose& local) const { return {position + rotation * local.position, rotation * local.rotation}; }
+    Pose operator*(const Pose& local) const {
+        return {position + rotation * local.position, rotation * local.rotation};
+    }
     engine::Vec3 Forward() const { return rotation * engine::kForward; }
     engine::Vec3 Right() const { return rotation * engine::kRight; }
     engine::Vec3 Up() const { return rotation * engine::kUp; }
@@ -28,12 +30,12 @@ inline constexpr float kDeckHalfWidth = 9.5f;
 
 /// One point of the centre line, on the deck's top surface.
 struct PathSample {
-    Pose pose;                                ///< Forward along the road, up out of the deck.
-    float distance = 0;                       ///< Along the centre line from the entry.
+    Pose pose;                                     ///< Forward along the road, up out of the deck.
+    float distance = 0;                            ///< Along the centre line from the entry.
     std::array<float, kLaneCount> laneX = kLaneX;  ///< Sideways offsets of the lanes, + is right.
-    float halfWidth = kDeckHalfWidth;         ///< Of the deck, at this point.
-    bool deck = true;                         ///< False over a jump's gap: the lane flies, no road is there.
-    float turn = 0;                           ///< Degrees of yaw a unit of length: + right; kerbs go where it is not 0.
+    float halfWidth = kDeckHalfWidth;              ///< Of the deck, at this point.
+    bool deck = true;  ///< False over a jump's gap: the lane flies, no road is there.
+    float turn = 0;    ///< Degrees of yaw a unit of length: + right; kerbs go where it is not 0.
 
     engine::Vec3 LanePoint(int lane) const { return pose.position + pose.Right() * laneX[lane]; }
 };

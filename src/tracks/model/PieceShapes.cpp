@@ -145,7 +145,9 @@ PieceShape Ramp() {
     const float takeOff = kFlat + kRadius * a;
     const float lipAt = takeOff + incline;
     const float landAt = lipAt + glm::length(landing.position - lip.position);
-    PlaceWaypoints(shape, 36, {{takeOff, lipAt, true, CurveCode::Jump}, {lipAt - 6, landAt + 6, false, CurveCode::Jump}});
+    PlaceWaypoints(
+        shape, 36,
+        {{takeOff, lipAt, true, CurveCode::Jump}, {lipAt - 6, landAt + 6, false, CurveCode::Jump}});
     return shape;
 }
 
@@ -272,8 +274,10 @@ const PieceShape& PieceShapes::Start() {
 PieceShape PieceShapes::Closing(const Pose& joint2) {
     PiecePath path;
     // Nothing is drawn where the deck would run backwards.
-    if (joint2.position.z > 0.01f) path.Skewed(joint2.position);
-    else path.Straight(0.01f);
+    if (joint2.position.z > 0.01f)
+        path.Skewed(joint2.position);
+    else
+        path.Straight(0.01f);
     PieceShape shape = Make(kClosingId, "fechamento", PieceKind::Closing, std::move(path));
     shape.exit = joint2;
     shape.joint2 = joint2;

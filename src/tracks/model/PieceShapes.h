@@ -25,15 +25,31 @@ struct LaneWaypoint {
 };
 
 /// What a piece looks like to its decorator.
-enum class PieceKind { Start, Straight, Curve, FunnelCurve, Ramp, Loop, Funnel, Crossroads, Bridge, Slope, LongStraight,
-                       Crossing, Junction, Bump, SCurve, Closing };
+enum class PieceKind {
+    Start,
+    Straight,
+    Curve,
+    FunnelCurve,
+    Ramp,
+    Loop,
+    Funnel,
+    Crossroads,
+    Bridge,
+    Slope,
+    LongStraight,
+    Crossing,
+    Junction,
+    Bump,
+    SCurve,
+    Closing
+};
 
 struct PieceShape {
-    int id = 0;                ///< Piece id; -1 for the start object.
-    std::string name;          ///< Template name: placed copies are named after it.
+    int id = 0;        ///< Piece id; -1 for the start object.
+    std::string name;  ///< Template name: placed copies are named after it.
     PieceKind kind = PieceKind::Straight;
-    PiecePath path;            ///< Centre line in the piece's frame; the entry is the origin facing +z.
-    Pose exit;                 ///< "locator1".
+    PiecePath path;              ///< Centre line in the piece's frame; the entry is the origin facing +z.
+    Pose exit;                   ///< "locator1".
     std::optional<Pose> joint2;  ///< Closing piece only: where its deck ends, on the start.
     /// Lanes 1 to 4, entry to exit; the same count in each. The closing piece has only its last ones.
     std::array<std::vector<LaneWaypoint>, kLaneCount> lanes;

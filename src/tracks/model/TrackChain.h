@@ -17,7 +17,8 @@ struct PlacedPiece {
 };
 
 /// Places `design` from `start` (the start object's own pose); negative ids are free slots and place
-/// nothing. An id without a shape ends the chain. The closing piece is placed as it stands before it is fitted.
+/// nothing. An id without a shape ends the chain. The closing piece is placed as it stands before it is
+/// fitted.
 std::vector<PlacedPiece> ChainDesign(std::span<const int> design, const Pose& start = {});
 
 /// The next piece's pose from a "locator1": its rotation taken through Euler angles in 0 to 360 and back,

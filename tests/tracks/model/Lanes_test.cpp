@@ -85,7 +85,8 @@ TEST(PieceTemplates, LanesHaveEqualCountsLinkedAndFacingTheirSuccessors) {
                 Object* next = w->GetComponent<nextWay>()->Next.Get();
                 ASSERT_NE(next, nullptr) << w->Name();
                 const engine::Vec3 ahead = glm::normalize(next->Position() - w->Position());
-                EXPECT_GT(glm::dot(w->Forward(), ahead), 0.9999f) << w->Name() << " does not face " << next->Name();
+                EXPECT_GT(glm::dot(w->Forward(), ahead), 0.9999f)
+                    << w->Name() << " does not face " << next->Name();
                 w = next;
             }
             if (k == 0) count = n;
@@ -129,10 +130,12 @@ TEST_F(LanesTest, ClosedTrackIsNumberedPieceByPiece) {
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(testing::Message() << "lane " << k + 1);
         const std::vector<nextWay*> lane = Walk(k);
-        ASSERT_EQ(lane.size(), 1 + 2 * perPiece + 3) << "start's last, two straights, the start's first three";
+        ASSERT_EQ(lane.size(), 1 + 2 * perPiece + 3)
+            << "start's last, two straights, the start's first three";
         std::vector<int> expected{1};
         for (int piece = 1; piece <= 2; ++piece)
-            for (size_t step = 0; step < perPiece; ++step) expected.push_back(piece * 100 + static_cast<int>(step));
+            for (size_t step = 0; step < perPiece; ++step)
+                expected.push_back(piece * 100 + static_cast<int>(step));
         for (int step = 0; step < 3; ++step) expected.push_back(300 + step);
         for (size_t i = 0; i < lane.size(); ++i) {
             EXPECT_EQ(lane[i]->index, expected[i]) << lane[i]->Object().Path();
@@ -155,7 +158,8 @@ TEST_F(LanesTest, LineComesJustBeforeTheFirstPiecesFirstWaypoint) {
         EXPECT_EQ(lane[1]->index, 100);
         const float gap = glm::length(lane[1]->Object().Position() - lane[0]->Object().Position());
         EXPECT_LT(gap, 6.0f);
-        EXPECT_GT(lane[1]->Object().Position().z, lane[0]->Object().Position().z) << "the grid lies behind the line";
+        EXPECT_GT(lane[1]->Object().Position().z, lane[0]->Object().Position().z)
+            << "the grid lies behind the line";
     }
 }
 
@@ -189,7 +193,8 @@ TEST_F(LanesTest, WaypointsTurnToTheirLinkedSuccessorOnTheirFirstFrame) {
         for (nextWay* w : Walk(k)) {
             const Object& o = w->Object();
             const engine::Vec3 ahead = glm::normalize(w->Next->Position() - o.Position());
-            EXPECT_GT(glm::dot(o.Forward(), ahead), 0.9999f) << o.Path() << " does not face " << w->Next->Path();
+            EXPECT_GT(glm::dot(o.Forward(), ahead), 0.9999f)
+                << o.Path() << " does not face " << w->Next->Path();
             EXPECT_GT(glm::dot(o.Up(), engine::kUp), 0.5f) << o.Path() << " turned over";
         }
     }

@@ -32,7 +32,7 @@ struct Gap {
     engine::Vec3 offset{0};  ///< x right, y up, z ahead.
     engine::Vec3 forward{0};
     engine::Vec3 up{0};
-    float lowest = 0;        ///< Lowest point of any centre line, world height.
+    float lowest = 0;  ///< Lowest point of any centre line, world height.
 };
 
 Gap MeasureGap(const std::vector<int>& design) {
@@ -58,10 +58,10 @@ struct Expected {
 
 // Drawn with the track set; track 3 as its race scene lays it out, with the start moved.
 constexpr Expected kGaps[20] = {
-    {-1.7f, 26.6f, 0}, {0, 40, 0},    {3.4f, 26.6f, 0},  {0, 20, 0},     {0, 20, 0},
-    {-4.9f, 56.6f, 0}, {0, 60, 0},    {-1.0f, 20, 0},    {1.0f, 49.3f, 0}, {0, 197.8f, -20.6f},
-    {1.9f, 42.9f, 0},  {-1.9f, 95.2f, 0}, {0.2f, 61.6f, 0}, {2.2f, 149.6f, 0}, {1.6f, 28.7f, 0},
-    {0, 40, 0},        {0.6f, 38.6f, 0}, {-2.4f, 62.4f, 0}, {0.4f, 40.9f, 0}, {1.4f, 39.8f, 0},
+    {-1.7f, 26.6f, 0}, {0, 40, 0},        {3.4f, 26.6f, 0},  {0, 20, 0},        {0, 20, 0},
+    {-4.9f, 56.6f, 0}, {0, 60, 0},        {-1.0f, 20, 0},    {1.0f, 49.3f, 0},  {0, 197.8f, -20.6f},
+    {1.9f, 42.9f, 0},  {-1.9f, 95.2f, 0}, {0.2f, 61.6f, 0},  {2.2f, 149.6f, 0}, {1.6f, 28.7f, 0},
+    {0, 40, 0},        {0.6f, 38.6f, 0},  {-2.4f, 62.4f, 0}, {0.4f, 40.9f, 0},  {1.4f, 39.8f, 0},
 };
 
 /// Track 3 without its first straight and the two before the closing piece.
@@ -99,7 +99,8 @@ TEST(BuiltInTracks, UseEveryPieceButTheBump) {
     std::array<int, PieceShapes::kPieceIdCount> uses{};
     for (std::string_view text : kBuiltInDesigns)
         for (int id : Parse(text)) ++uses.at(static_cast<size_t>(id));
-    for (int id = 0; id < PieceShapes::kPieceIdCount; ++id) EXPECT_EQ(uses[id] == 0, id == 24) << "piece " << id;
+    for (int id = 0; id < PieceShapes::kPieceIdCount; ++id)
+        EXPECT_EQ(uses[id] == 0, id == 24) << "piece " << id;
 }
 
 TEST(PieceExits, MatchTheirSizes) {
@@ -125,8 +126,12 @@ TEST(PieceExits, MatchTheirSizes) {
         {8, {0, 0, 20}, {0, 0, 1}},
         {9, {0, 20, 80}, {0, 0, 1}},
         {11, {0, -20, 80}, {0, 0, 1}},
-        {16, {0, climbUp, climbAhead}, {0, std::sin(20 * engine::kDegToRad), std::cos(20 * engine::kDegToRad)}},
-        {17, {0, -climbUp, climbAhead}, {0, -std::sin(20 * engine::kDegToRad), std::cos(20 * engine::kDegToRad)}},
+        {16,
+         {0, climbUp, climbAhead},
+         {0, std::sin(20 * engine::kDegToRad), std::cos(20 * engine::kDegToRad)}},
+        {17,
+         {0, -climbUp, climbAhead},
+         {0, -std::sin(20 * engine::kDegToRad), std::cos(20 * engine::kDegToRad)}},
         {18, {0, 0, 86}, {0, 0, 1}},
         {19, {0, 0, 78}, {0, 0, 1}},
         {22, {0, 0, 60}, {0, 0, 1}},
