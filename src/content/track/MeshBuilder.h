@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers for building the track's meshes: quads that face where they are told, and boxes.
+
+#include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace content {
+
+/// Appends faces to one mesh, each vertex coloured.
+class MeshBuilder {
+public:
+    explicit MeshBuilder(engine::Mesh& mesh) : mesh_(mesh) {}
+
+    /// A quad a-b-c-d (in order round its edge) whose front faces `normal`.
+    void Quad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Vec3 normal,
+              engine::Color color);
+    /// A quad whose normal is taken from its corners, facing the side of `outward`.
+    void Quad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Color color,
+              engine::Vec3 outward);
+    /// A box of `size` centred at `m`'s origin, along `m`'s axes.
+    void Box(const engine::Mat4& m, engine::Vec3 size, engine::Color color);
+
+private:
+    engine::Mesh& mesh_;
+};
+
+}  // namespace content

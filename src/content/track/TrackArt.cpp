@@ -1,0 +1,320 @@
+#include "content/track/TrackArt.h"
+
+#include <cmath>
+
+#include "content/track/MeshBuilder.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Vec3;
+using tracks::kLaneCount;
+using tracks::PathSample;
+using tracks::PieceKind;
+using tracks::PieceShape;
+
+namespace {
+
+constexpr float kDeckThickness = 1.2f;
+constexpr float kBevel = 0.35f;
+constexpr float kSlotHalfWidth = 0.28f;
+constexpr float kRailWidth = 0.16f;
+constexpr float kRailHeight = 0.05f;
+constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
+constexpr float kLineHalfWidth = 0.1f;
+constexpr float kKerbWidth = 1.1f;
+constexpr float kSeam = 0.12f;
+
+constexpr Color kDeck = Color::FromHex(0x2e3036);
+constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
+constexpr Color kUnderside = Color::FromHex(0x55585f);
+constexpr Color kBevelColor = Color::FromHex(0x45474e);
+constexpr Color kSeamColor = Color::FromHex(0x141518);
+constexpr Color kSlot = Color::FromHex(0x08080a);
+constexpr Color kRail = Color::FromHex(0xd8dde4);
+constexpr Color kKerbRed = Color::FromHex(0xd8282a);
+constexpr Color kKerbWhite = Color::FromHex(0xf4f4f0);
+constexpr Color kChevron = Color::FromHex(0xffc21a);
+constexpr Color kWhite = Color::FromHex(0xf6f6f2);
+constexpr Color kBlack = Color::FromHex(0x16161a);
+constexpr Color kGantry = Color::FromHex(0xe23a2a);
+/// Lanes 1 to 4.
+constexpr Color kLaneColors[kLaneCount] = {Color::FromHex(0xe8322a), Color::FromHex(0x2f7bf0),
+                                           Color::FromHex(0xf6c81e), Color::FromHex(0x2fbf55)};
+
+/// A point `x` across and `y` above the deck at a sample.
+Vec3 At(const PathSample& s, float x, float y) {
+    return s.pose.position + s.pose.Right() * x + s.pose.Up() * y;
+}
+
+/// The stretches of adjacent samples that both carry a deck.
+template <typename F>
+void ForEachSpan(const PieceShape& shape, F&& f) {
+    const auto& samples = shape.path.Samples();
+    for (size_t i = 0; i + 1 < samples.size(); ++i)
+        if (samples[i].deck && samples[i + 1].deck) f(samples[i], samples[i + 1]);
+}
+
+/// A ribbon from x0 to x1 across, y above the deck, between two samples, facing up from the deck.
+void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0a, float x1a, float x0b,
+            float x1b, float y, Color color) {
+    b.Quad(At(s0, x0a, y), At(s0, x1a, y), At(s1, x1b, y), At(s1, x0b, y), color,
+           s0.pose.Up() + s1.pose.Up());
+}
+
+void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
+    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        const float h0 = s0.halfWidth, h1 = s1.halfWidth;
+        Ribbon(b, s0, s1, -h0 + kBevel, h0 - kBevel, -h1 + kBevel, h1 - kBevel, 0, kDeck);
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 out = s0.pose.Right() * side;
+            b.Quad(At(s0, side * (h0 - kBevel), 0), At(s0, side * h0, -kBevel), At(s1, side * h1, -kBevel),
+                   At(s1, side * (h1 - kBevel), 0), kBevelColor, out + s0.pose.Up());
+            b.Quad(At(s0, side * h0, -kBevel), At(s0, side * h0, -kDeckThickness),
+                   At(s1, side * h1, -kDeckThickness), At(s1, side * h1, -kBevel), kDeckSide, out);
+            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
+                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
+        }
+        b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
+               At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
+        collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
+        collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
+                      At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
+    });
+    const auto& samples = shape.path.Samples();
+    // The deck's faces at the lip and the landing of a jump.
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        if (samples[i].deck == samples[i + 1].deck) continue;
+        const PathSample& edge = samples[i].deck ? samples[i] : samples[i + 1];
+        const Vec3 out = edge.pose.Forward() * (samples[i].deck ? 1.0f : -1.0f);
+        const float h = edge.halfWidth;
+        b.Quad(At(edge, -h, 0), At(edge, h, 0), At(edge, h, -kDeckThickness), At(edge, -h, -kDeckThickness),
+               kDeckSide, out);
+    }
+    // Fine seams where one piece meets the next, and the deck's end faces.
+    for (const PathSample* s : {&samples.front(), &samples.back()}) {
+        if (!s->deck) continue;
+        const float into = s == &samples.front() ? kSeam : -kSeam;
+        const Vec3 f = s->pose.Forward() * into;
+        const float h = s->halfWidth;
+        b.Quad(At(*s, -h, 0.003f), At(*s, h, 0.003f), At(*s, h, 0.003f) + f, At(*s, -h, 0.003f) + f,
+               kSeamColor, s->pose.Up());
+        b.Quad(At(*s, -h, 0), At(*s, h, 0), At(*s, h, -kDeckThickness), At(*s, -h, -kDeckThickness),
+               kDeckSide, -f);
+    }
+}
+
+/// 1 where the deck has its full width, less where a funnel narrows it.
+float Squeeze(const PathSample& s) {
+    return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f);
+}
+
+/// A rail: a low bright bar with a top and two sides.
+void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
+          float ofs1) {
+    const float y = kRailHeight;
+    Ribbon(b, s0, s1, x0 + ofs0, x0 + ofs0 + kRailWidth, x1 + ofs1, x1 + ofs1 + kRailWidth, y, kRail);
+    for (float edge : {0.0f, kRailWidth}) {
+        b.Quad(At(s0, x0 + ofs0 + edge, 0), At(s0, x0 + ofs0 + edge, y), At(s1, x1 + ofs1 + edge, y),
+               At(s1, x1 + ofs1 + edge, 0), kRail, s0.pose.Right() * (edge > 0 ? 1.0f : -1.0f));
+    }
+}
+
+void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
+    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        for (int k = 0; k < kLaneCount; ++k) {
+            const float a = s0.laneX[k], c = s1.laneX[k];
+            // Each lane a hair higher than the last, so that crossing slots never flicker.
+            const float lift = 0.004f + 0.002f * static_cast<float>(k);
+            Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
+                   c + kSlotHalfWidth, lift + 0.002f, kSlot);
+            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
+            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
+            // Where the funnels squeeze the lanes together there is no room for the lines.
+            if (Squeeze(s0) < 0.8f || Squeeze(s1) < 0.8f) continue;
+            for (float side : {-1.0f, 1.0f}) {
+                const float m0 = a + side * kLineOffset, m1 = c + side * kLineOffset;
+                Ribbon(paint, s0, s1, m0 - kLineHalfWidth, m0 + kLineHalfWidth, m1 - kLineHalfWidth,
+                       m1 + kLineHalfWidth, lift, kLaneColors[k]);
+            }
+        }
+    });
+}
+
+void Kerbs(MeshBuilder& paint, const PieceShape& shape) {
+    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        if (s0.turn == 0 && s1.turn == 0) return;
+        const bool red = static_cast<int>(std::floor((s0.distance + s1.distance) * 0.25f)) % 2 == 0;
+        for (float side : {-1.0f, 1.0f}) {
+            const float i0 = side * (s0.halfWidth - kBevel - kKerbWidth), o0 = side * (s0.halfWidth - kBevel);
+            const float i1 = side * (s1.halfWidth - kBevel - kKerbWidth), o1 = side * (s1.halfWidth - kBevel);
+            Ribbon(paint, s0, s1, i0, o0, i1, o1, 0.02f, red ? kKerbRed : kKerbWhite);
+        }
+    });
+}
+
+/// A flat mark on the deck at a sample: `corners` given as (across, ahead) from the sample.
+/// Marks lie over the lines and, where they cross a lane, over its rails.
+void Mark(MeshBuilder& b, const PathSample& s, const Vec3 (&corners)[4], Color color, float y = 0.02f) {
+    Vec3 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = At(s, corners[i].x, y) + s.pose.Forward() * corners[i].z;
+    b.Quad(p[0], p[1], p[2], p[3], color, s.pose.Up());
+}
+
+PathSample SampleNear(const PieceShape& shape, float distance) {
+    const PathSample* best = &shape.path.Samples().front();
+    for (const PathSample& s : shape.path.Samples())
+        if (std::abs(s.distance - distance) < std::abs(best->distance - distance)) best = &s;
+    return *best;
+}
+
+/// Yellow chevrons pointing ahead between the lanes and at the edges of the run-up and the landing.
+void Chevrons(MeshBuilder& paint, const PieceShape& shape) {
+    const float every = 6;
+    for (float d = 8; d < shape.path.Length() - 4; d += every) {
+        const PathSample s = SampleNear(shape, d);
+        if (!s.deck) continue;
+        for (float x : {-4.5f, 0.0f, 4.5f}) {
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 arm[4] = {
+                    {x, 0, 0.8f}, {x + side * 1.4f, 0, -0.6f}, {x + side * 1.4f, 0, -1.3f}, {x, 0, 0.1f}};
+                Mark(paint, s, arm, kChevron);
+            }
+        }
+    }
+}
+
+void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
+    // The chequered line across the deck, the finish waypoints on its near edge.
+    const PathSample line = SampleNear(shape, 18);
+    constexpr float kSquare = 0.95f;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 20; ++col) {
+            const float x = -9.5f + col * kSquare, z = row * kSquare - 0.2f;
+            const Vec3 q[4] = {
+                {x, 0, z}, {x + kSquare, 0, z}, {x + kSquare, 0, z + kSquare}, {x, 0, z + kSquare}};
+            Mark(paint, line, q, (row + col) % 2 ? kBlack : kWhite, kRailHeight + 0.01f);
+        }
+    }
+    // Grid boxes behind the line: an open bracket for each lane.
+    for (float d : {5.0f, 11.0f}) {
+        const PathSample s = SampleNear(shape, d);
+        for (float x : tracks::kLaneX) {
+            const Vec3 bar[4] = {
+                {x - 1.8f, 0, 0}, {x + 1.8f, 0, 0}, {x + 1.8f, 0, 0.3f}, {x - 1.8f, 0, 0.3f}};
+            Mark(paint, s, bar, kWhite, kRailHeight + 0.01f);
+            for (float side : {-1.8f, 1.5f}) {
+                const Vec3 leg[4] = {{x + side, 0, 0},
+                                     {x + side + 0.3f, 0, 0},
+                                     {x + side + 0.3f, 0, -2.2f},
+                                     {x + side, 0, -2.2f}};
+                Mark(paint, s, leg, kWhite);
+            }
+        }
+    }
+    // The gantry over the line: two posts, a beam with a chequered band, under 16 high.
+    const Vec3 base = line.pose.position;
+    for (float x : {-11.5f, 11.5f}) {
+        paint.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 6.5f - kDeckThickness / 2, 0}),
+                  {1.2f, 13 + kDeckThickness, 1.2f}, kGantry);
+    }
+    paint.Box(glm::translate(engine::Mat4(1), base + Vec3{0, 13, 0}), {24.2f, 2.4f, 1.4f}, kGantry);
+    for (int col = 0; col < 22; ++col) {
+        const float x = -11 + col + 0.5f;
+        for (int row = 0; row < 2; ++row) {
+            metal.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 12.5f + row * 1.0f, -0.72f}),
+                      {1, 1, 0.05f}, (row + col) % 2 ? kBlack : kWhite);
+        }
+    }
+}
+
+/// Arches over the long straight with arches; a grandstand beside the other.
+void Props(MeshBuilder& paint, const PieceShape& shape) {
+    if (shape.id == 18) {
+        for (float d = 13; d < shape.path.Length(); d += 20) {
+            const PathSample s = SampleNear(shape, d);
+            const engine::Mat4 frame =
+                glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
+            for (float x : {-11.0f, 11.0f})
+                paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}),
+                          {1.0f, 10 + kDeckThickness, 1.0f}, kKerbWhite);
+            paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{0, 10.5f, 0}), {23, 1.2f, 1.0f}, kKerbRed);
+        }
+    } else if (shape.id == 19) {
+        for (int step = 0; step < 5; ++step) {
+            const float x = 13.5f + step * 2.2f;
+            const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
+            paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60},
+                      step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+        }
+        paint.Box(glm::translate(engine::Mat4(1), Vec3{18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
+    }
+}
+
+}  // namespace
+
+engine::MaterialPtr PillarMaterial() {
+    static const engine::MaterialPtr material = engine::Material::MakeLit(Color::FromHex(0xe9e5dc), 0.15f);
+    return material;
+}
+
+PieceArt BuildPieceArt(const PieceShape& shape) {
+    auto paintMesh = std::make_shared<engine::Mesh>();
+    auto metalMesh = std::make_shared<engine::Mesh>();
+    auto colliderMesh = std::make_shared<engine::Mesh>();
+    MeshBuilder paint(*paintMesh), metal(*metalMesh), collider(*colliderMesh);
+    // A closing piece whose end lies behind its entry draws nothing.
+    const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
+    if (drawn) Deck(paint, collider, shape);
+    if (drawn) Lanes(paint, metal, shape);
+    if (drawn) Kerbs(paint, shape);
+    if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
+    if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
+    Props(paint, shape);
+    for (auto* m : {paintMesh.get(), metalMesh.get(), colliderMesh.get()}) m->Changed();
+    static const engine::MaterialPtr paintMaterial = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+    static const engine::MaterialPtr metalMaterial = [] {
+        auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
+        m->shininess = 64;
+        return m;
+    }();
+    return {{{paintMesh, paintMaterial}, {metalMesh, metalMaterial}}, colliderMesh};
+}
+
+engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed, float groundY,
+                             const std::function<bool(Vec3)>& blocked) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    MeshBuilder b(*mesh);
+    if (shape.kind == PieceKind::Loop) {
+        mesh->Changed();
+        return mesh;
+    }
+    const engine::Mat4 toLocal =
+        glm::inverse(glm::translate(engine::Mat4(1), placed.position) * glm::mat4_cast(placed.rotation));
+    const float every = 16;
+    const float length = shape.path.Length();
+    const int count = static_cast<int>(std::floor(length / every));
+    for (int i = 0; i <= count; ++i) {
+        const float d = count == 0 ? length / 2 : (length - count * every) / 2 + i * every;
+        const PathSample s = SampleNear(shape, d);
+        if (!s.deck) continue;
+        const tracks::Pose world = placed * s.pose;
+        const Vec3 top = world.position - world.Up() * kDeckThickness;
+        if (world.Up().y < 0.5f || top.y - groundY < 1.0f) continue;
+        if (blocked && blocked({top.x, groundY, top.z})) continue;
+        const float height = top.y - groundY;
+        // A square column in the world's vertical, turned with the road's heading.
+        const Vec3 f = glm::normalize(Vec3{world.Forward().x, 0, world.Forward().z});
+        const engine::Quat heading = engine::LookRotation(f);
+        const engine::Mat4 column =
+            glm::translate(engine::Mat4(1), Vec3{top.x, groundY + height / 2, top.z}) *
+            glm::mat4_cast(heading);
+        b.Box(toLocal * column, {2.2f, height, 2.2f}, Color{1, 1, 1, 1});
+        b.Box(toLocal * glm::translate(engine::Mat4(1), top - Vec3{0, 0.4f, 0}) * glm::mat4_cast(heading),
+              {15, 0.8f, 2.6f}, Color::FromHex(0xd0ccc4));
+    }
+    mesh->Changed();
+    return mesh;
+}
+
+}  // namespace content

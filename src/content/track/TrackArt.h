@@ -1,0 +1,38 @@
+#pragma once
+// What a track piece looks like: a thick charcoal deck with bevelled edges and fine seams, four lanes each a
+// dark slot between two bright rails beside thin lines in the lane's colour, red and white kerbs on curves,
+// chevrons on ramps, and on the start a grid, a chequered line and a gantry. Made by code from the piece's
+// centre line, in the piece's own frame.
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "tracks/model/PieceShapes.h"
+
+namespace content {
+
+/// One mesh drawn with one material.
+struct MeshPart {
+    engine::MeshPtr mesh;
+    engine::MaterialPtr material;
+};
+
+struct PieceArt {
+    std::vector<MeshPart> parts;  ///< Painted deck, then the bright metal of rails and props.
+    engine::MeshPtr collider;     ///< The deck's slab: top, sides and underside, without the paint.
+};
+
+/// The art of `shape` (the start object, any piece, or the closing piece as fitted).
+PieceArt BuildPieceArt(const tracks::PieceShape& shape);
+
+/// Pillars under `shape` standing at `placed`, from under its deck down to the world height `groundY`, in the
+/// piece's frame; none where `blocked` says a foot would stand on another road.
+engine::MeshPtr BuildPillars(const tracks::PieceShape& shape, const tracks::Pose& placed, float groundY,
+                             const std::function<bool(engine::Vec3)>& blocked = {});
+
+/// The material of pillars and props.
+engine::MaterialPtr PillarMaterial();
+
+}  // namespace content
