@@ -47,12 +47,7 @@ void World::LoadPendingScene() {
     sceneName_ = name;
     TimeState::Current().sceneStart = TimeState::Current().gameTime;
     auto it = scenes_.find(name);
-    try {
-        it->second();
-    } catch (const std::exception& e) {
-        Log::Error("building scene {}: {}", name, e.what());
-    }
-    for (auto& hook : sceneLoadedHooks_) hook(name);
+    Guarded("building scene " + name, it->second);
 }
 
 // ---- Registry ---------------------------------------------------------------------------------
