@@ -27,7 +27,8 @@ public:
     }
 };
 
-gui::Button& AddButton(Object& canvas, Board& board, std::string_view label, std::string_view method, float x) {
+gui::Button& AddButton(Object& canvas, Board& board, std::string_view label, std::string_view method,
+                       float x) {
     auto& o = Object::Create(label, &canvas);
     o.AddComponent<gui::Layout>().Anchor({x, 0.5f}).Sized(gui::Vh(10), gui::Vh(10));
     o.AddComponent<gui::Sprite>();
@@ -60,13 +61,14 @@ TEST_F(PlayTest, ScriptsTapByLabelOrMethodAndEndAtTheFirstFailureWithItsLine) {
         int errors;  ///< Errors the game logs.
     } cases[] = {
         {"tap \"OPEN\"\ntap \"Open\"\nscene\n", "", 2, 0},
-        {"# a comment\n\ntap \"HIDDEN\"\ntap \"OPEN\"\n", "line 3: tap: \"HIDDEN\" is covered by something else\n", 0,
-         0},
+        {"# a comment\n\ntap \"HIDDEN\"\ntap \"OPEN\"\n",
+         "line 3: tap: \"HIDDEN\" is covered by something else\n", 0, 0},
         {"tap \"LOCKED\"\n", "line 1: tap: \"LOCKED\" is disabled\n", 0, 0},
         {"tap \"NOTHING\"\n", "line 1: tap: no control \"NOTHING\" on screen\n", 0, 0},
         {"tap \"OPEN\"\ntap \"Explode\"\ntap \"OPEN\"\n", "line 2: the game logged an error (above)\n", 1, 1},
         {"wait 0.1\nwait soon\n", "line 2: wait: \"soon\" is not a number of seconds\n", 0, 0},
-        {"until text \"NEVER\" 0.5\n", "line 1: until text \"NEVER\": not reached in 0.5 s (scene is Board)\n", 0, 0},
+        {"until text \"NEVER\" 0.5\n",
+         "line 1: until text \"NEVER\": not reached in 0.5 s (scene is Board)\n", 0, 0},
         {"press 0.5\n", "line 1: press: expected 2 arguments\n", 0, 0},
         {"tap \"OPEN\n", "line 1: a quote is not closed\n", 0, 0},
         {"jump\n", "line 1: unknown command \"jump\"\n", 0, 0},
@@ -110,7 +112,8 @@ TEST_F(PlayTest, EveryControlOfEverySceneCallsAMethodItsTargetHas) {
         driver->Frame();
         ASSERT_EQ(Scene(), name);
         for (const auto& root : engine::World::Current().Roots()) {
-            for (const std::string& problem : gui::MissingCalls(*root)) ADD_FAILURE() << name << ": " << problem;
+            for (const std::string& problem : gui::MissingCalls(*root))
+                ADD_FAILURE() << name << ": " << problem;
         }
     }
 }
