@@ -22,15 +22,22 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+    std::string error;
+    auto window = Create(settings, error);
+    if (!window) Log::Error("window: {}", error);
+    return window;
+}
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("window: no display to open a window on ({})", SDL_GetError());
+        error = fmt::format("no display to open a window on ({})", SDL_GetError());
         return nullptr;
     }
     // With no display SDL falls back to drivers that draw nowhere; unless asked for, that is no window.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        Log::Error("window: no display to open a window on (only SDL's {} driver)", name);
+        error = fmt::format("no display to open a window on (only SDL's {} driver)", name);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -53,14 +60,13 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     settings.size.x, settings.size.y, flags);
     if (!impl->window) {
-        Log::Error("window: cannot open a {}x{} window ({})", settings.size.x, settings.size.y,
-                   SDL_GetError());
+        error = fmt::format("cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        Log::Error("window: no OpenGL ES 3.0 context ({})", SDL_GetError());
+        error = fmt::format("no OpenGL ES 3.0 context ({})", SDL_GetError());
         SDL_DestroyWindow(impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
