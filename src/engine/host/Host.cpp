@@ -89,6 +89,11 @@ void Host::PumpEvents() {
         FeedSdlEvent(event, static_cast<float>(window_->Size().y));
     });
     if (window_->QuitRequested()) engine_->RequestQuit();
+    if (window_->Hidden() != paused_) {
+        paused_ = !paused_;
+        engine_->SetPaused(paused_);
+    }
+    if (window_->TakeLowMemory()) engine_->LowMemory();
 }
 
 void Host::Frame() {

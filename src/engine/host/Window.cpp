@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 #include "engine/host/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlInfo.h"
@@ -14,6 +16,9 @@ struct Window::Impl {
     glm::ivec2 drawable{0};
     std::string renderer;
     bool quit = false;
+    bool minimised = false;
+    bool background = false;
+    bool lowMemory = false;
 
     void ReadDrawableSize() {
         SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
@@ -113,9 +118,14 @@ void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) impl_->quit = true;
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) impl_->background = true;
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) impl_->background = false;
+        if (event.type == SDL_APP_LOWMEMORY) impl_->lowMemory = true;
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) impl_->quit = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->ReadDrawableSize();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) impl_->minimised = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) impl_->minimised = false;
         }
         if (onEvent) onEvent(&event);
     }
@@ -123,6 +133,12 @@ void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent
 
 bool Window::QuitRequested() const {
     return impl_->quit;
+}
+bool Window::Hidden() const {
+    return impl_->minimised || impl_->background;
+}
+bool Window::TakeLowMemory() {
+    return std::exchange(impl_->lowMemory, false);
 }
 void Window::SetTitle(std::string_view title) {
     SDL_SetWindowTitle(impl_->window, std::string(title).c_str());

@@ -42,6 +42,10 @@ public:
     void PollEvents(const std::function<void(const void* sdlEvent)>& onEvent);
     /// The user asked to close the window.
     bool QuitRequested() const;
+    /// Minimised, or the app is in the background: the game stands paused.
+    bool Hidden() const;
+    /// True once for each time the system warned of low memory.
+    bool TakeLowMemory();
     void SetTitle(std::string_view title);
     void SetFullscreen(bool fullscreen);
     void SetVsync(bool vsync);
