@@ -6,6 +6,7 @@
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "engine/host/Device.h"
+#include "engine/host/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
@@ -57,7 +58,15 @@ std::optional<std::string> PrepareGame(const Settings& settings) {
 }
 
 void StartGame(const Settings& settings) {
-    engine::World::Current().LoadScene(settings.scene.empty() ? scenes::kFirstScene : settings.scene);
+    if (settings.scene.empty()) {
+        engine::World::Current().LoadScene(scenes::kFirstScene);
+        return;
+    }
+    // A scene opened by name skips the start-up chain that loads the player's state; it opens as a
+    // scene reached from a race would, at the race's time scale.
+    if (!GlobalInfo::PlayerPrefsLoaded) GlobalInfo::LoadAllPlayerPrefsVariables();
+    engine::Time::SetScale(GlobalInfo::DEFAULT_TIME_SCALE);
+    engine::World::Current().LoadScene(settings.scene);
 }
 
 }  // namespace app

@@ -12,7 +12,8 @@ namespace app {
 /// the platform and the server. On failure returns one line naming the bad setting.
 std::optional<std::string> PrepareGame(const Settings& settings);
 
-/// Loads the first scene: the one the settings name, or the splash.
+/// Loads the first scene: the splash, or the scene the settings name, after loading the player's state
+/// and setting the race's time scale. Call it once the host is up.
 void StartGame(const Settings& settings);
 
 }  // namespace app

@@ -43,8 +43,9 @@ void DeclareSettings(engine::CommandLine& cl, RawSettings& raw) {
                  "RAVOLT_DATA_DIR");
     cl.AddOption("--server", "URL", "Scheme and host of the web server (default: none, every request fails)",
                  raw.server, "RAVOLT_SERVER");
-    cl.AddOption("--scene", "NAME", "Load the player's state and open this scene (default: the splash)", raw.scene,
-                 "RAVOLT_SCENE");
+    cl.AddOption("--scene", "NAME",
+                 "Load the player's state, set the race time scale and open this scene (default: the splash)",
+                 raw.scene, "RAVOLT_SCENE");
     cl.AddOption("--platform", "NAME", "The platform reported to the game: linux, android, ... (default: linux)",
                  raw.platform, "RAVOLT_PLATFORM");
     cl.AddOption("--size", "WxH", "Window size in pixels (default: 1280x720)", raw.size, "RAVOLT_SIZE");

@@ -38,6 +38,16 @@ Object& AddText(Object& parent, std::string_view name, std::string_view text, fl
     return o;
 }
 
+/// The game's badge, `size` high, centred and raised by `y` (both in % of the screen's height).
+Object& AddBadge(Object& parent, float y, float size) {
+    auto& badge = Object::Create("Badge", &parent);
+    badge.AddComponent<Layout>().Anchor({0.5f, 0.5f}).Offset(Vh(0), Vh(y)).Sized(Vh(size), Vh(size));
+    auto& art = badge.AddComponent<engine::gui::ShapeGraphic>();
+    art.designBox = content::kBadgeBox;
+    art.paint = content::PaintSplashBadge;
+    return badge;
+}
+
 /// The badge, the game's name, an accent bar and the caption, centred on the screen.
 Object& AddMakerSplash(Object& canvas) {
     auto& splash = Object::Create("MardekoSplash", &canvas);
@@ -49,11 +59,7 @@ Object& AddMakerSplash(Object& canvas) {
     glowArt.designBox = content::kGlowBox;
     glowArt.paint = content::PaintSplashGlow;
 
-    auto& badge = Object::Create("Badge", &splash);
-    badge.AddComponent<Layout>().Anchor({0.5f, 0.5f}).Offset(Vh(0), Vh(12)).Sized(Vh(44), Vh(44));
-    auto& badgeArt = badge.AddComponent<engine::gui::ShapeGraphic>();
-    badgeArt.designBox = content::kBadgeBox;
-    badgeArt.paint = content::PaintSplashBadge;
+    AddBadge(splash, 12, 44);
 
     AddText(splash, "Title", "RAVOLT", -19, 13, engine::FontStyle::BlackItalic, theme::kText);
     auto& bar = Object::Create("Accent", &splash);
@@ -82,11 +88,7 @@ void BuildAutoSaveNotice() {
     auto& canvas = AddBackdropCanvas("Notice Canvas");
     auto& notice = Object::Create("Notice", &canvas.Object());
     notice.AddComponent<Layout>().Fill();
-    auto& badge = Object::Create("Badge", &notice);
-    badge.AddComponent<Layout>().Anchor({0.5f, 0.5f}).Offset(Vh(0), Vh(16)).Sized(Vh(26), Vh(26));
-    auto& art = badge.AddComponent<engine::gui::ShapeGraphic>();
-    art.designBox = content::kBadgeBox;
-    art.paint = content::PaintSplashBadge;
+    AddBadge(notice, 16, 26);
     AddText(notice, "Heading", "AUTO-SAVE", -6, 7, engine::FontStyle::BlackItalic, theme::kText);
     AddText(notice, "Line1", "Your progress is saved automatically.", -16, 4, engine::FontStyle::Regular,
             theme::kTextDim);
@@ -96,18 +98,10 @@ void BuildAutoSaveNotice() {
     notices.fadeScript = AddFade();
 }
 
-}  // namespace scenes
-
-namespace scenes {
-
 void BuildStartingDatabase() {
     AddClearCamera();
     auto& canvas = AddBackdropCanvas("Loading Canvas");
-    auto& badge = Object::Create("Badge", &canvas.Object());
-    badge.AddComponent<Layout>().Anchor({0.5f, 0.5f}).Offset(Vh(0), Vh(6)).Sized(Vh(22), Vh(22));
-    auto& art = badge.AddComponent<engine::gui::ShapeGraphic>();
-    art.designBox = content::kBadgeBox;
-    art.paint = content::PaintSplashBadge;
+    AddBadge(canvas.Object(), 6, 22);
     AddText(canvas.Object(), "Loading", "LOADING", -12, 4.5f, engine::FontStyle::BoldItalic, theme::kTextDim);
     Object::Create("Starting Database").AddComponent<Navigation_StartingDatabase>();
 }

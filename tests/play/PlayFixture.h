@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "engine/host/Log.h"
 #include "engine/scene/World.h"
 
 class PlayTest : public ::testing::Test {
@@ -19,6 +20,10 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {
+        // An error the game logs fails the test, whether a script or a bare frame met it.
+        if (driver) {
+            EXPECT_EQ(engine::Log::ErrorCount() - errorsAtStart, expectedErrors) << "errors logged (above)";
+        }
         driver.reset();
         std::filesystem::remove_all(dataDir);
     }
@@ -31,6 +36,7 @@ protected:
         settings.platform = "linux";
         settings.seed = 7;
         std::string error;
+        errorsAtStart = engine::Log::ErrorCount();
         driver = drive::Driver::Start(settings, error);
         ASSERT_TRUE(driver) << error;
     }
@@ -57,4 +63,6 @@ protected:
 
     std::filesystem::path dataDir;
     std::unique_ptr<drive::Driver> driver;
+    int errorsAtStart = 0;
+    int expectedErrors = 0;  ///< Errors a test provokes on purpose.
 };

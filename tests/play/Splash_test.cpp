@@ -1,7 +1,9 @@
 #include "PlayFixture.h"
 
+#include "core/GlobalInfo.h"
 #include "core/startup/CameraFade.h"
 #include "core/startup/Navigation_StartingDatabase.h"
+#include "engine/host/Time.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -48,6 +50,17 @@ TEST_F(PlayTest, TheAutoSaveNoticeIgnoresTapsAndLeavesAfterFiveSeconds) {
     EXPECT_EQ(Scene(), "MardekoAutoSaveInfo");
     EXPECT_GT(FadeAlpha(), 0) << "darkening after 4 s";
     EXPECT_NEAR(4.5 + 2 / 60.0 + SecondsUntilScene(kStartingDatabase, 2), 5.0, 0.05);
+}
+
+TEST_F(PlayTest, ASceneNamedAtStartOpensWithThePlayersStateAtTheRaceTimeScale) {
+    GlobalInfo::PlayerPrefsLoaded = false;
+    Start();
+    EXPECT_FALSE(GlobalInfo::PlayerPrefsLoaded) << "the splash leaves that to the starting-database scene";
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    driver.reset();
+    Start("MardekoAutoSaveInfo");
+    EXPECT_TRUE(GlobalInfo::PlayerPrefsLoaded);
+    EXPECT_EQ(engine::Time::Scale(), GlobalInfo::DEFAULT_TIME_SCALE);
 }
 
 }  // namespace

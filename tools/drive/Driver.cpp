@@ -37,12 +37,16 @@ bool Expect(const Command& c, size_t least, size_t most, std::string& error) {
     return true;
 }
 
+/// The control named `name` that a tap would reach: an uncovered, interactable one before a covered one.
 const engine::gui::ControlOnScreen* FindControl(const std::vector<engine::gui::ControlOnScreen>& controls,
-                                                const std::string& name) {
+                                                const std::string& name, bool interactable) {
+    const engine::gui::ControlOnScreen* found = nullptr;
     for (const auto& c : controls) {
-        if (c.interactable && (c.label == name || c.method == name)) return &c;
+        if (c.interactable != interactable || (c.label != name && c.method != name)) continue;
+        if (!c.covered) return &c;
+        if (!found) found = &c;
     }
-    return nullptr;
+    return found;
 }
 
 }  // namespace
@@ -55,6 +59,7 @@ std::unique_ptr<Driver> Driver::Start(const app::Settings& settings, std::string
         return nullptr;
     }
     std::unique_ptr<Driver> d(new Driver());
+    d->errorsSeen = engine::Log::ErrorCount();
     auto clock = std::make_unique<engine::ManualClock>();
     d->clock_ = clock.get();
     engine::HostSettings hs;
@@ -75,6 +80,7 @@ Driver::~Driver() = default;
 
 void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
+    if (engine::World::Current().SceneGeneration() != autopilotScene) autopilotMode.clear();
     if (autopilot && !autopilotMode.empty()) autopilot->Drive(autopilotMode);
     clock_->Advance(kFrame);
     host_->Frame();
@@ -145,7 +151,7 @@ bool Driver::Until(const Command& c, std::string& error) {
 bool Driver::Tap(const std::string& name, std::string& error) {
     for (double t = 0;; t += kFrame) {
         const auto controls = engine::gui::ControlsOnScreen();
-        if (const auto* c = FindControl(controls, name)) {
+        if (const auto* c = FindControl(controls, name, true)) {
             if (c->covered) {
                 error = "tap: \"" + name + "\" is covered by something else";
                 return false;
@@ -159,7 +165,9 @@ bool Driver::Tap(const std::string& name, std::string& error) {
             return true;
         }
         if (t >= kTapWait) {
-            error = "tap: no control \"" + name + "\" on screen";
+            const bool disabled = FindControl(controls, name, false) != nullptr;
+            error = disabled ? "tap: \"" + name + "\" is disabled"
+                             : "tap: no control \"" + name + "\" on screen";
             return false;
         }
         Frame();
@@ -196,14 +204,12 @@ bool Driver::Run(const Command& c, std::ostream& out, std::string& error) {
             error = c.name + ": expected two fractions of the screen from 0 to 1";
             return false;
         }
-        if (c.name == "press") pointerDown = true;
         PointerAt(*x, *y, static_cast<int>(c.name == "press" ? Kind::PointerDown : Kind::PointerMove));
         Frame();
         return true;
     }
     if (c.name == "release") {
         if (!Expect(c, 0, 0, error)) return false;
-        pointerDown = false;
         PointerAt(pointerX, pointerY, static_cast<int>(Kind::PointerUp));
         Frame();
         return true;
@@ -243,6 +249,7 @@ bool Driver::Run(const Command& c, std::ostream& out, std::string& error) {
             return false;
         }
         autopilotMode = mode;
+        autopilotScene = engine::World::Current().SceneGeneration();
         return true;
     }
     if (c.name == "scene") {
@@ -271,6 +278,11 @@ bool Driver::Run(const Command& c, std::ostream& out, std::string& error) {
 }
 
 int Driver::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+    if (engine::Log::ErrorCount() > errorsSeen) {
+        errorsSeen = engine::Log::ErrorCount();
+        err << "line 0: the game logged an error before the script began (above)\n";
+        return 1;
+    }
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         std::string error;
@@ -282,14 +294,15 @@ int Driver::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
             }
             continue;
         }
-        const int errorsBefore = engine::Log::ErrorCount();
         const bool ok = Run(*command, out, error);
         out.flush();
         if (!ok) {
+            errorsSeen = engine::Log::ErrorCount();
             err << "line " << line << ": " << error << "\n";
             return 1;
         }
-        if (engine::Log::ErrorCount() > errorsBefore) {
+        if (engine::Log::ErrorCount() > errorsSeen) {
+            errorsSeen = engine::Log::ErrorCount();
             err << "line " << line << ": the game logged an error (above)\n";
             return 1;
         }

@@ -56,8 +56,9 @@ private:
     std::unique_ptr<engine::Host> host_;
     engine::ManualClock* clock_ = nullptr;
     std::string autopilotMode;  ///< "", "careful" or "flat-out".
+    int autopilotScene = 0;     ///< The scene generation the autopilot was switched on in.
+    int errorsSeen = 0;         ///< Errors logged by the game that a script has already answered for.
     double pointerX = 0.5, pointerY = 0.5;
-    bool pointerDown = false;
 };
 
 }  // namespace drive

@@ -1,12 +1,12 @@
 #pragma once
-// Moves its object along a path over game time: the camera's fly-over before a race.
+// Moves its object along a path over game time: a camera's fly-over, say.
 //
 //   auto& fly = camera.AddComponent<PathFollower>();
 //   fly.path = Path({{0, 30, -80}, {40, 12, 0}, {0, 6, 30}});
 //   fly.duration = 6;
 //   fly.facing = PathFollower::Facing::AtTarget;
-//   fly.lookTarget = startLine;
-//   fly.endTarget = race;  fly.endMethod = "StartCountdown";
+//   fly.lookTarget = landmark;
+//   fly.endTarget = director;  fly.endMethod = "FlyOverEnded";
 
 #include <functional>
 #include <string>

@@ -20,13 +20,15 @@ struct CommandLine::Impl {
 CommandLine::CommandLine(std::string program, std::string description)
     : impl_(std::make_unique<Impl>(std::move(program), std::move(description))) {
     impl_->app.set_help_flag("-h,--help", "Show this help and exit");
+    impl_->app.get_formatter()->column_width(40);  // a flag, its value and its variable on one line
 }
 
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddOption(const std::string& flag, const std::string& valueName, const std::string& help,
                             std::string& target, const std::string& envVar) {
-    impl_->app.add_option(flag, target, help)->option_text(valueName)->envname(envVar);
+    // The value's name shows in the help, with the variable, and in the error when the value is missing.
+    impl_->app.add_option(flag, target, help)->type_name(valueName)->envname(envVar);
 }
 
 void CommandLine::AddSwitch(const std::string& flag, const std::string& help, bool& target,
@@ -36,7 +38,7 @@ void CommandLine::AddSwitch(const std::string& flag, const std::string& help, bo
 }
 
 void CommandLine::AddPositional(const std::string& name, const std::string& help, std::string& target) {
-    impl_->app.add_option(name, target, help);
+    impl_->app.add_option(name, target, help)->type_name("");
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {

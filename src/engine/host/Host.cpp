@@ -35,11 +35,9 @@ std::unique_ptr<Host> Host::Create(HostSettings settings, std::string& error) {
             error = "no display: the game needs a window (DISPLAY and WAYLAND_DISPLAY are not set)";
             return nullptr;
         }
-        auto window = Window::Create({.title = settings.title, .size = settings.size, .fullscreen = settings.fullscreen});
-        if (!window) {
-            error = "no display: the game needs a window (is DISPLAY set?)";
-            return nullptr;
-        }
+        auto window =
+            Window::Create({.title = settings.title, .size = settings.size, .fullscreen = settings.fullscreen}, error);
+        if (!window) return nullptr;
         host->window_ = window.get();
         host->context_ = std::move(window);
     }
@@ -91,6 +89,11 @@ void Host::PumpEvents() {
         FeedSdlEvent(event, static_cast<float>(window_->Size().y));
     });
     if (window_->QuitRequested()) engine_->RequestQuit();
+    if (window_->Hidden() != paused_) {
+        paused_ = !paused_;
+        engine_->SetPaused(paused_);
+    }
+    if (window_->TakeLowMemory()) engine_->LowMemory();
 }
 
 void Host::Frame() {

@@ -54,7 +54,7 @@ public:
     /// The frame's size in pixels.
     glm::ivec2 Size() const;
 
-    /// One frame: window events, the engine's frame, and showing it.
+    /// One frame: window events (closing, pausing, low memory), the engine's frame, and showing it.
     void Frame();
     /// Frames until a quit is asked for (window closed or Engine::RequestQuit).
     void Run();
@@ -66,6 +66,7 @@ private:
     void PumpEvents();
 
     bool headless_ = false;
+    bool paused_ = false;  ///< The pause event was sent and no resume since.
     float maxFramesPerSecond_ = 60;
     std::unique_ptr<GraphicsContext> context_;
     Window* window_ = nullptr;  ///< The context, when it is a window.

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 #include "engine/host/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlInfo.h"
@@ -14,6 +16,9 @@ struct Window::Impl {
     glm::ivec2 drawable{0};
     std::string renderer;
     bool quit = false;
+    bool minimised = false;
+    bool background = false;
+    bool lowMemory = false;
 
     void ReadDrawableSize() {
         SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
@@ -22,15 +27,22 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+    std::string error;
+    auto window = Create(settings, error);
+    if (!window) Log::Error("window: {}", error);
+    return window;
+}
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("window: no display to open a window on ({})", SDL_GetError());
+        error = fmt::format("no display to open a window on ({})", SDL_GetError());
         return nullptr;
     }
     // With no display SDL falls back to drivers that draw nowhere; unless asked for, that is no window.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        Log::Error("window: no display to open a window on (only SDL's {} driver)", name);
+        error = fmt::format("no display to open a window on (only SDL's {} driver)", name);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -53,14 +65,13 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     settings.size.x, settings.size.y, flags);
     if (!impl->window) {
-        Log::Error("window: cannot open a {}x{} window ({})", settings.size.x, settings.size.y,
-                   SDL_GetError());
+        error = fmt::format("cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        Log::Error("window: no OpenGL ES 3.0 context ({})", SDL_GetError());
+        error = fmt::format("no OpenGL ES 3.0 context ({})", SDL_GetError());
         SDL_DestroyWindow(impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -107,9 +118,14 @@ void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) impl_->quit = true;
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) impl_->background = true;
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) impl_->background = false;
+        if (event.type == SDL_APP_LOWMEMORY) impl_->lowMemory = true;
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) impl_->quit = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->ReadDrawableSize();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) impl_->minimised = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) impl_->minimised = false;
         }
         if (onEvent) onEvent(&event);
     }
@@ -117,6 +133,12 @@ void Window::PollEvents(const std::function<void(const void* sdlEvent)>& onEvent
 
 bool Window::QuitRequested() const {
     return impl_->quit;
+}
+bool Window::Hidden() const {
+    return impl_->minimised || impl_->background;
+}
+bool Window::TakeLowMemory() {
+    return std::exchange(impl_->lowMemory, false);
 }
 void Window::SetTitle(std::string_view title) {
     SDL_SetWindowTitle(impl_->window, std::string(title).c_str());

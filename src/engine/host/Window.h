@@ -23,6 +23,8 @@ class Window final : public GraphicsContext {
 public:
     /// Opens a window; nullptr with a log line when there is no display or no GL ES 3.0.
     static std::unique_ptr<Window> Create(const WindowSettings& settings = {});
+    /// As Create, with the reason for a failure in `error` instead of the log.
+    static std::unique_ptr<Window> Create(const WindowSettings& settings, std::string& error);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -40,6 +42,10 @@ public:
     void PollEvents(const std::function<void(const void* sdlEvent)>& onEvent);
     /// The user asked to close the window.
     bool QuitRequested() const;
+    /// Minimised, or the app is in the background: the game stands paused.
+    bool Hidden() const;
+    /// True once for each time the system warned of low memory.
+    bool TakeLowMemory();
     void SetTitle(std::string_view title);
     void SetFullscreen(bool fullscreen);
     void SetVsync(bool vsync);

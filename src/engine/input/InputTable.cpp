@@ -5,17 +5,17 @@ namespace {
 
 constexpr float kStickDeadZone = 0.15f;
 
-// The throttle eases in on a keyboard like a thumb on a trigger: full in a quarter of a second,
+// Keys ease the main stick in like a thumb on a trigger: full in a quarter of a second,
 // and back to nothing in half that.
-constexpr float kThrottleRise = 4.0f;
-constexpr float kThrottleFall = 8.0f;
+constexpr float kKeyRise = 4.0f;
+constexpr float kKeyFall = 8.0f;
 
 constexpr AxisBinding kAxes[] = {
     {.name = "Left Stick Vertical",
      .positive = {Key::Up, Key::W},
      .gamepad = GamepadAxis::LeftY,
-     .rise = kThrottleRise,
-     .fall = kThrottleFall,
+     .rise = kKeyRise,
+     .fall = kKeyFall,
      .deadZone = kStickDeadZone},
     {.name = "Left Stick Horizontal", .gamepad = GamepadAxis::LeftX, .deadZone = kStickDeadZone},
     {.name = "Right Stick Vertical", .gamepad = GamepadAxis::RightY, .deadZone = kStickDeadZone},

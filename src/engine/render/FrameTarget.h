@@ -3,7 +3,7 @@
 // context's own framebuffer is sRGB and no samples are wanted, the frame goes straight into it;
 // otherwise into buffers of ours that Finish resolves and copies to the context.
 
-#include <glm/glm.hpp>
+#include "engine/math/Math.h"
 
 namespace engine {
 

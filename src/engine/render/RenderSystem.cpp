@@ -340,7 +340,7 @@ void RenderSystem::Impl::DrawSkyBackground() {
 
 namespace {
 
-/// Sharper slanted textures (the track seen from a low camera) where the hardware does it cheaply.
+/// Sharper slanted textures (a floor seen from a low camera) where the hardware does it cheaply.
 float Anisotropy(const GraphicsContext& context) {
     if (!context.HardwareAccelerated()) return 1;
     GLint count = 0;

@@ -1,6 +1,10 @@
 #include "engine/scene/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/host/Log.h"
 #include "engine/host/Time.h"
@@ -47,12 +51,7 @@ void World::LoadPendingScene() {
     sceneName_ = name;
     TimeState::Current().sceneStart = TimeState::Current().gameTime;
     auto it = scenes_.find(name);
-    try {
-        it->second();
-    } catch (const std::exception& e) {
-        Log::Error("building scene {}: {}", name, e.what());
-    }
-    for (auto& hook : sceneLoadedHooks_) hook(name);
+    Guarded("building scene " + name, it->second);
 }
 
 // ---- Registry ---------------------------------------------------------------------------------
@@ -82,11 +81,21 @@ void World::Unregister(Component& c) {
 
 // ---- Dispatch ---------------------------------------------------------------------------------
 
+namespace {
+/// The class of a component as its source names it, for the log.
+std::string ClassName(const Component& c) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : typeid(c).name();
+}
+}  // namespace
+
 void World::Guard(const char* what, Component& c, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error("{} of {} on \"{}\": {}", what, typeid(c).name(), c.owner_ ? c.owner_->Name() : "?", e.what());
+        Log::Error("{} of {} on \"{}\": {}", what, ClassName(c), c.owner_ ? c.owner_->Name() : "?", e.what());
     } catch (...) {
         Log::Error("{} on \"{}\": unknown exception", what, c.owner_ ? c.owner_->Name() : "?");
     }

@@ -36,8 +36,6 @@ public:
     const std::string& PendingScene() const { return pendingScene_; }
     /// Counts scene loads; a scene singleton compares it to know its scene is gone.
     int SceneGeneration() const { return sceneGeneration_; }
-    /// Runs a hook once right after each scene has been built.
-    void OnSceneLoaded(std::function<void(const std::string&)> hook) { sceneLoadedHooks_.push_back(std::move(hook)); }
 
     std::span<const std::unique_ptr<Object>> Roots() const { return roots_; }
 
@@ -95,7 +93,6 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     int sceneGeneration_ = 0;
-    std::vector<std::function<void(const std::string&)>> sceneLoadedHooks_;
     std::vector<std::shared_ptr<RoutineTask>> routines_;
     bool runningRoutines_ = false;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/host/Engine.h"
+#include "engine/host/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -122,6 +124,50 @@ TEST_F(LifecycleTest, SceneLoadsCoalesceAndKeptObjectsSurvive) {
     EXPECT_EQ(built[1], 1);
     EXPECT_EQ(World::Current().SceneName(), "Second");
     EXPECT_NE(Object::Find("Keeper"), nullptr);
+}
+
+TEST_F(LifecycleTest, ProcessStartHooksRunOnceAfterTheFirstScene) {
+    World::Current().RegisterScene("Menu", [] { events.push_back("menu built"); });
+    int started = 0;
+    engine.OnFirstScene([&] {
+        ++started;
+        events.push_back("process start");
+    });
+    Frame();
+    EXPECT_EQ(started, 0) << "no scene yet";
+    World::Current().LoadScene("Menu");
+    Frame();
+    World::Current().LoadScene("Menu");
+    Frame();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"menu built", "process start", "menu built"}));
+}
+
+TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndEndsThatCallAlone) {
+    /// Throws from its start hook and from its first frame step.
+    struct Thrower : Behaviour {
+        int frames = 0;
+        void OnStart() override { throw std::runtime_error("start"); }
+        void OnFrame() override {
+            if (++frames == 1) throw std::runtime_error("frame");
+        }
+    };
+    World::Current().RegisterScene("Broken", [] {
+        Object::Create("Thrower").AddComponent<Thrower>();
+        AddRecorder(Object::Create("After"), "after");
+        throw std::runtime_error("builder");
+    });
+    const int errors = Log::ErrorCount();
+    Log::SetQuiet(true);
+    World::Current().LoadScene("Broken");
+    Frame();
+    Frame();
+    Frame();
+    Log::SetQuiet(false);
+    EXPECT_EQ(Log::ErrorCount(), errors + 3) << "the builder, the start hook and the first step";
+    EXPECT_EQ(World::Current().SceneName(), "Broken") << "a builder that throws keeps what it made";
+    EXPECT_EQ(Object::Find("Thrower")->GetComponent<Thrower>()->frames, 2) << "its later steps run";
+    EXPECT_EQ(Object::Find("After")->GetComponent<Recorder>()->frames, 2) << "the others run on";
 }
 
 TEST_F(LifecycleTest, CloneIsDeepAndInnerHandlesPointIntoTheCopy) {

@@ -37,9 +37,11 @@ public:
         co_await Frames(2);
         log.push_back("inner done");
     }
+    static inline int ticks = 0;  ///< Survives the behaviour.
     Routine Forever() {
         for (;;) {
             log.push_back("tick");
+            ++ticks;
             co_await NextFrame();
         }
     }
@@ -103,7 +105,9 @@ TEST_F(RoutineTest, StopByNameAndEndWithOwnerOrDeactivation) {
 
     script.StartRoutine(script.Forever());
     Object::Destroy(script.Object());
+    Script::ticks = 0;
     Frames(3);
+    EXPECT_EQ(Script::ticks, 1) << "the routine runs in the frame its owner is destroyed, then ends with it";
     EXPECT_TRUE(World::Current().Roots().empty());
 }
 

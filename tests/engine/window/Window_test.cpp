@@ -1,11 +1,14 @@
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Shapes.h"
+#include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Window.h"
 
@@ -69,6 +72,42 @@ TEST(Window, DrawsIntoAWindowAndFollowsItsSize) {
         EXPECT_FALSE(window->QuitRequested());
         engine.Shutdown();
     }
+}
+
+TEST(Window, MinimisingPausesAndTheSystemsWarningsReachTheBehaviours) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display (run under Xvfb)";
+    struct Listener : Behaviour {
+        std::vector<std::string> heard;
+        void OnPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void OnLowMemory() override { heard.push_back("low memory"); }
+    };
+    HostSettings settings;
+    settings.size = {320, 180};
+    settings.sound = false;
+    settings.clock = std::make_unique<ManualClock>();
+    std::string error;
+    auto host = Host::Create(std::move(settings), error);
+    ASSERT_TRUE(host) << error;
+    auto& listener = Object::Create("Listener").AddComponent<Listener>();
+    const auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    host->Frame();
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    host->Frame();
+    push(SDL_APP_WILLENTERBACKGROUND);
+    push(SDL_APP_LOWMEMORY);
+    host->Frame();
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    host->Frame();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"pause", "low memory"})) << "still in the background";
+    push(SDL_APP_DIDENTERFOREGROUND);
+    host->Frame();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"pause", "low memory", "resume"}));
 }
 
 }  // namespace
