@@ -128,10 +128,11 @@ void BodyShell::Build(Mesh& mesh, int lengthwise, int aroundEachTier) const {
 }
 
 void BodyShell::Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color,
-                      int steps) const {
+                      int rows, int cols) const {
     Mesh piece;
     MeshKit patch(piece);
-    const int rows = std::max(2, steps), cols = std::max(2, steps / 2);
+    rows = std::max(2, rows);
+    cols = std::max(2, cols);
     for (int r = 0; r < rows; ++r) {
         const float z = z0 + (z1 - z0) * r / (rows - 1);
         for (int c = 0; c < cols; ++c) {

@@ -22,10 +22,11 @@ public:
     float Back() const { return design_.sections.front().z; }
 
     /// The painted shell: `lengthwise` sections, each `aroundEachTier` steps a tier, closed at both ends.
-    void Build(Mesh& mesh, int lengthwise = 34, int aroundEachTier = 5) const;
+    void Build(Mesh& mesh, int lengthwise = 30, int aroundEachTier = 5) const;
     /// A patch of the surface from z0 to z1 and around a0 to a1 on one side, lifted `lift` off it.
-    void Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color,
-               int steps = 8) const;
+    /// `rows` points along the car by `cols` around it.
+    void Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color, int rows,
+               int cols) const;
 
 private:
     Vec2 Outline(const Section& s, float around) const;

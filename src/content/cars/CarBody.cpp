@@ -54,7 +54,7 @@ void AddGlass(Parts& p, const BodyShell& shell, const CarDesign& d) {
     if (IsOpen(d)) {
         // Open cars: a dark cockpit, a helmet and perhaps a low screen.
         const float z0 = d.sideWindows[0], z1 = d.sideWindows[1];
-        for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, z1, z0, 0.8f, 1.0f, side, kLift, kWhite, 10);
+        for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, z1, z0, 0.8f, 1.0f, side, kLift, kWhite, 8, 4);
         const float hz = z1 + (z0 - z1) * 0.3f;
         const Vec3 head(0, TopAt(shell, hz) + 0.2f, hz);
         p.accent.Ellipsoid(glm::translate(Mat4(1), head), {0.3f, 0.3f, 0.34f}, 8);
@@ -72,13 +72,13 @@ void AddGlass(Parts& p, const BodyShell& shell, const CarDesign& d) {
     }
     for (float side : {1.0f, -1.0f}) {
         if (d.windscreen[0] != d.windscreen[1]) {
-            shell.Patch(p.glass, d.windscreen[1], d.windscreen[0], 0.7f, 1.0f, side, kLift, kWhite);
+            shell.Patch(p.glass, d.windscreen[1], d.windscreen[0], 0.7f, 1.0f, side, kLift, kWhite, 5, 6);
         }
         if (d.sideWindows[0] != d.sideWindows[1]) {
-            shell.Patch(p.glass, d.sideWindows[1], d.sideWindows[0], 0.71f, 0.87f, side, kLift, kWhite, 10);
+            shell.Patch(p.glass, d.sideWindows[1], d.sideWindows[0], 0.71f, 0.87f, side, kLift, kWhite, 8, 3);
         }
         if (d.rearWindow[0] != d.rearWindow[1]) {
-            shell.Patch(p.glass, d.rearWindow[1], d.rearWindow[0], 0.7f, 1.0f, side, kLift, kWhite);
+            shell.Patch(p.glass, d.rearWindow[1], d.rearWindow[0], 0.7f, 1.0f, side, kLift, kWhite, 5, 6);
         }
     }
 }
@@ -107,13 +107,13 @@ void AddStripes(Parts& p, const BodyShell& shell, const CarDesign& d) {
         case Stripes::None:
             break;
         case Stripes::Twin:
-            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.92f, 0.965f, side, kLift, kWhite, 12);
+            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.92f, 0.965f, side, kLift, kWhite, 10, 2);
             break;
         case Stripes::Centre:
-            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.955f, 1.0f, side, kLift, kWhite, 12);
+            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.955f, 1.0f, side, kLift, kWhite, 10, 2);
             break;
         case Stripes::Side:
-            shell.Patch(p.accent, shell.Back() + 0.3f, shell.Front() - 0.3f, 0.6f, 0.635f, side, kLift, kWhite, 24);
+            shell.Patch(p.accent, shell.Back() + 0.3f, shell.Front() - 0.3f, 0.6f, 0.635f, side, kLift, kWhite, 20, 2);
             break;
         }
     }
@@ -123,7 +123,7 @@ void AddNumber(Parts& p, const BodyShell& shell, const CarDesign& d) {
     const bool nose = d.style == BodyStyle::OpenWheeler;
     auto place = [&](Vec3 at, Vec3 n, Vec3 viewUp, float radius) {
         const Mat4 m = DecalFrame(at + n * 0.01f, n, viewUp);
-        p.plate.Ellipsoid(m, {radius, radius, 0.03f}, 8);
+        p.plate.Ellipsoid(m, {radius, radius, 0.03f}, 5);
         for (auto [a, b] : DigitStrokes(d.number, radius * 0.95f)) {
             const Vec2 line[] = {{-a.x, a.y}, {-b.x, b.y}};
             p.trim.Stroke(line, radius * 0.13f, m * glm::translate(Mat4(1), Vec3(0, 0, 0.035f)));
@@ -136,7 +136,7 @@ void AddNumber(Parts& p, const BodyShell& shell, const CarDesign& d) {
     }
     const float z = (d.sideWindows[0] + d.sideWindows[1]) / 2;
     for (float side : {1.0f, -1.0f}) {
-        place(shell.Point(z, 0.5f, side), shell.Normal(z, 0.5f, side), {0, 1, 0}, 0.4f);
+        place(shell.Point(z, 0.37f, side), shell.Normal(z, 0.37f, side), {0, 1, 0}, 0.36f);
     }
 }
 
@@ -145,7 +145,7 @@ void AddLamps(Parts& p, const BodyShell& shell, const CarDesign& d) {
         auto lamp = [&](MeshKit& kit, const Lamp& l) {
             const Vec3 n = shell.Normal(l.z, l.around, side);
             const Vec3 t = glm::cross(Vec3(0, 1, 0), n);
-            kit.Ellipsoid(FrameFacing(shell.Point(l.z, l.around, side), n, t), {l.radius * 1.3f, l.radius, 0.08f}, 6);
+            kit.Ellipsoid(FrameFacing(shell.Point(l.z, l.around, side), n, t), {l.radius * 1.2f, l.radius * 0.8f, 0.05f}, 4);
         };
         if (d.headlight.radius > 0) {
             lamp(p.head, d.headlight);
@@ -154,8 +154,8 @@ void AddLamps(Parts& p, const BodyShell& shell, const CarDesign& d) {
             const float z = shell.Front() - 0.45f;
             const Section s = shell.At(z);
             const Vec3 c(side * (s.halfWidth + 0.25f), s.deck + 0.05f, z);
-            p.chrome.Ellipsoid(glm::translate(Mat4(1), c), {0.26f, 0.26f, 0.22f}, 6);
-            p.head.Ellipsoid(glm::translate(Mat4(1), c + Vec3(0, 0, 0.12f)), {0.22f, 0.22f, 0.14f}, 6);
+            p.chrome.Ellipsoid(glm::translate(Mat4(1), c), {0.26f, 0.26f, 0.22f}, 4);
+            p.head.Ellipsoid(glm::translate(Mat4(1), c + Vec3(0, 0, 0.12f)), {0.22f, 0.22f, 0.14f}, 4);
             p.chrome.Tube(c - Vec3(0, 0.1f, 0), {side * s.halfWidth * 0.8f, s.deck - 0.15f, z}, 0.05f, 6);
         }
         if (d.taillight.radius > 0) lamp(p.tail, d.taillight);
@@ -180,7 +180,8 @@ void AddWing(Parts& p, float z, float y, float span, float chord, float thicknes
     // A fan needs a convex outline; the foil is, near enough.
     p.paint.Slab(foil, span, frame);
     for (float side : {1.0f, -1.0f}) {
-        const Vec2 plate[] = {{-0.1f, 0.3f}, {-0.1f, -0.25f}, {chord * 1.1f, -0.25f}, {chord * 1.1f, 0.3f}};
+        const float h = chord * 0.3f;
+        const Vec2 plate[] = {{-0.1f, h}, {-0.1f, -h}, {chord * 1.1f, -h}, {chord * 1.1f, h}};
         p.accent.Slab(plate, 0.06f, FrameFacing({side * span / 2, y, z}, {1, 0, 0}, {0, 0, 1}));
     }
 }
@@ -198,7 +199,7 @@ void AddExtras(Parts& p, const BodyShell& shell, const CarDesign& d) {
         AddWing(p, z, y, tall ? 3.4f : 2.9f, chord, 0.16f);
     }
     if (d.extras & kFrontWing) {
-        AddWing(p, front - 0.75f, -1.38f, 3.3f, 0.7f, 0.1f);
+        AddWing(p, front - 0.75f, -1.3f, 3.3f, 0.7f, 0.1f);
     }
     if (d.extras & kSidePods) {
         for (float side : {1.0f, -1.0f}) {
@@ -289,9 +290,9 @@ void AddExtras(Parts& p, const BodyShell& shell, const CarDesign& d) {
             const float z = end > 0 ? front - 0.02f : back + 0.02f;
             const Section s = shell.At(z);
             const float w = std::max(s.halfWidth, 1.0f) * 0.92f, y = s.bottom + 0.3f;
-            p.chrome.Tube({-w, y, z}, {w, y, z}, 0.12f, 8);
-            p.chrome.Tube({-w, y, z}, {-w, y, z - end * 0.4f}, 0.12f, 8);
-            p.chrome.Tube({w, y, z}, {w, y, z - end * 0.4f}, 0.12f, 8);
+            p.chrome.Tube({-w, y, z}, {w, y, z}, 0.12f, 6);
+            p.chrome.Tube({-w, y, z}, {-w, y, z - end * 0.4f}, 0.12f, 6);
+            p.chrome.Tube({w, y, z}, {w, y, z - end * 0.4f}, 0.12f, 6);
         }
     }
 }
@@ -302,7 +303,7 @@ void AddFenders(Parts& p, const CarDesign& d) {
         for (float side : {1.0f, -1.0f}) {
             Mesh outer, inner;
             MeshKit out(outer), in(inner);
-            const int arcSteps = 14, acrossSteps = 6;
+            const int arcSteps = 10, acrossSteps = 4;
             const float yc = kGroundY + axle->radius, half = axle->width / 2 + 0.16f;
             const bool isFront = axle == &d.front;
             for (int i = 0; i <= arcSteps; ++i) {
@@ -365,7 +366,7 @@ void AddNose(Parts& p, const BodyShell& shell, const CarDesign& d) {
         return;
     }
     // A dark intake low across the nose.
-    for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, front - 0.3f, front - 0.02f, 0.12f, 0.3f, side, kLift, kWhite, 4);
+    for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, front - 0.3f, front - 0.02f, 0.12f, 0.3f, side, kLift, kWhite, 3, 3);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr int kSegments = 20;
+constexpr int kSegments = 12;
 
 /// A spoke from the hub out to the rim in the wheel's face, at `angle` (radians) around the axle.
 void Spoke(MeshKit& kit, float x, float from, float to, float angle, float width, float depth, Color color,
@@ -52,7 +52,7 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
         MeshKit kit(*tyre);
         // From the inner bead up the sidewall, over the tread with rounded shoulders, down to the outer bead.
         std::vector<Vec2> profile{{-w * 0.85f, rimR * 0.92f}};
-        const int shoulder = 4;
+        const int shoulder = 2;
         for (int k = 0; k <= shoulder; ++k) {
             const float t = engine::kPi / 2 * k / shoulder;
             profile.push_back({-w + w * 0.22f * (1 - std::cos(t)), radius - radius * 0.12f * (1 - std::sin(t))});
@@ -62,7 +62,7 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
             profile.push_back({w - w * 0.22f * (1 - std::cos(t)), radius - radius * 0.12f * (1 - std::sin(t))});
         }
         profile.push_back({w * 0.85f, rimR * 0.92f});
-        kit.Lathe(profile, kSegments * 2, Mat4(1), {0.09f, 0.09f, 0.1f, 1});
+        kit.Lathe(profile, 20, Mat4(1), {0.09f, 0.09f, 0.1f, 1});
         tyre->Changed();
     }
 
@@ -79,11 +79,11 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
         // A dark well behind the spokes; the lip stays bright.
         const Vec2 lip[] = {{w * 0.9f, rimR * 0.95f}, {w, rimR * 0.95f}, {w, rimR * 0.85f}, {face, rimR * 0.78f},
                             {face, rimR * 0.7f}};
-        kit.Lathe(lip, kSegments * 2, Mat4(1), style.face);
+        kit.Lathe(lip, 20, Mat4(1), style.face);
         const Vec2 well[] = {{face - 0.12f, rimR * 0.8f}, {face - 0.12f, 0}};
         kit.Lathe(well, kSegments, Mat4(1), dark);
     } else {
-        kit.Lathe(barrel, kSegments * 2, Mat4(1), style.face);
+        kit.Lathe(barrel, 20, Mat4(1), style.face);
     }
     const float hubR = rimR * 0.22f;
     const Vec2 hub[] = {{face - 0.1f, hubR}, {face + 0.04f, hubR}, {face + 0.1f, hubR * 0.6f}, {face + 0.1f, 0}};
@@ -116,11 +116,11 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
         break;
     }
     case 4:  // wire: crossed thin spokes
-        for (int k = 0; k < 16; ++k) {
-            const float a = 2 * engine::kPi * k / 16;
+        for (int k = 0; k < 12; ++k) {
+            const float a = 2 * engine::kPi * k / 12;
             const float b = a + (k % 2 ? 0.5f : -0.5f);
             kit.Tube({face - 0.1f, hubR * std::cos(a), hubR * std::sin(a)},
-                     {face - 0.04f, rimR * 0.92f * std::cos(b), rimR * 0.92f * std::sin(b)}, 0.025f, 4, style.face);
+                     {face - 0.04f, rimR * 0.92f * std::cos(b), rimR * 0.92f * std::sin(b)}, 0.03f, 3, style.face);
         }
         break;
     case 5:

@@ -1,6 +1,7 @@
 // Pictures of the cars for people to look at, not checks: run with --gtest_also_run_disabled_tests
 // and RAVOLT_PICTURE_DIR set to a folder (default /tmp). Writes car-NN-front.png and car-NN-top.png
-// for each car and cars-sheet.png with all twenty.
+// (and -side) for each car, and
+// cars-sheet.png, cars-sides.png and cars-tops.png with all twenty.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
     deck.SetPosition({0, content::kGroundY, 0});
     auto& deckRenderer = deck.AddComponent<MeshRenderer>();
     deckRenderer.mesh = Deck(200);
-    deckRenderer.material = Material::MakeLit(Color::FromHex(0x3a3d45), 0.1f);
+    deckRenderer.material = Material::MakeLit(Color::FromHex(0x8a8f99), 0.1f);
 
     Object& eye = Object::Create("Camera");
     auto& camera = eye.AddComponent<Camera>();
@@ -70,6 +71,7 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
     const int columns = 5;
     Image sheet{width * columns, height * 4, {}};
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+    Image sides = sheet, tops = sheet;
     for (int id = 0; id < content::kCarCount; ++id) {
         Object& car = content::BuildCar(id, id % content::kWheelDesignCount);
         eye.SetPosition({7.5f, 4.2f, 9});
@@ -79,13 +81,19 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
         Paste(sheet, front, (id % columns) * width, (id / columns) * height);
         eye.SetPosition({0, 22, 0.01f});
         eye.LookAt({0, 0, 0}, {0, 0, 1});
-        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/car-{:02}-top.png", PictureDir(), id)));
+        const Image top = renderer.Capture();
+        ASSERT_TRUE(top.SavePng(fmt::format("{}/car-{:02}-top.png", PictureDir(), id)));
+        Paste(tops, top, (id % columns) * width, (id / columns) * height);
         eye.SetPosition({16, 0.2f, 0});
         eye.LookAt({0, -0.3f, 0});
-        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/car-{:02}-side.png", PictureDir(), id)));
+        const Image side = renderer.Capture();
+        ASSERT_TRUE(side.SavePng(fmt::format("{}/car-{:02}-side.png", PictureDir(), id)));
+        Paste(sides, side, (id % columns) * width, (id / columns) * height);
         Object::DestroyNow(car);
     }
     ASSERT_TRUE(sheet.SavePng(PictureDir() + "/cars-sheet.png"));
+    ASSERT_TRUE(sides.SavePng(PictureDir() + "/cars-sides.png"));
+    ASSERT_TRUE(tops.SavePng(PictureDir() + "/cars-tops.png"));
     engine.Shutdown();
 }
 
