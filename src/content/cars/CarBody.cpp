@@ -365,8 +365,13 @@ void AddNose(Parts& p, const BodyShell& shell, const CarDesign& d) {
         p.trim.Ellipsoid(glm::translate(Mat4(1), c), {s.halfWidth * 0.7f, (s.top - s.bottom) * 0.3f, 0.03f}, 8);
         return;
     }
-    // A dark intake low across the nose.
+    // A dark intake low across the nose, and a grille in its face.
     for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, front - 0.3f, front - 0.02f, 0.12f, 0.3f, side, kLift, kWhite, 3, 3);
+    const Section s = shell.At(front);
+    const Vec3 grille(0, s.bottom + (s.deck - s.bottom) * 0.5f, front);
+    const Vec3 size(s.halfWidth * 0.55f, (s.deck - s.bottom) * 0.2f, 0.02f);
+    p.trim.Ellipsoid(glm::translate(Mat4(1), grille), size, 6);
+    if (d.extras & kBumpers) p.chrome.Ellipsoid(glm::translate(Mat4(1), grille), size * Vec3(1.08f, 1.25f, 0.8f), 6);
 }
 
 }  // namespace

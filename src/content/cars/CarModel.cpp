@@ -34,7 +34,7 @@ struct SharedMaterials {
         chrome = Material::MakeLit(Color::FromHex(0xdfe3ea), 1.0f);
         chrome->shininess = 90;
         plate = Material::MakeLit(Color::FromHex(0xf7f7f2), 0.5f);
-        tyre = Material::MakeLit(Color::FromHex(0x1e1e22), 0.12f);
+        tyre = Material::MakeLit(Color::FromHex(0x17171a), 0.15f);
         tyre->shininess = 12;
         rim = Material::MakeLit({1, 1, 1, 1}, 0.9f);
         rim->shininess = 70;

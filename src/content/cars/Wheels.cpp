@@ -62,7 +62,7 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
             profile.push_back({w - w * 0.22f * (1 - std::cos(t)), radius - radius * 0.12f * (1 - std::sin(t))});
         }
         profile.push_back({w * 0.85f, rimR * 0.92f});
-        kit.Lathe(profile, 20, Mat4(1), {0.09f, 0.09f, 0.1f, 1});
+        kit.Lathe(profile, 20);
         tyre->Changed();
     }
 
