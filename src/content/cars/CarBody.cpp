@@ -57,8 +57,8 @@ void AddGlass(Parts& p, const BodyShell& shell, const CarDesign& d) {
         for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, z1, z0, 0.8f, 1.0f, side, kLift, kWhite, 8, 4);
         const float hz = z1 + (z0 - z1) * 0.3f;
         const Vec3 head(0, TopAt(shell, hz) + 0.2f, hz);
-        p.accent.Ellipsoid(glm::translate(Mat4(1), head), {0.3f, 0.3f, 0.34f}, 8);
-        p.glass.Ellipsoid(glm::translate(Mat4(1), head + Vec3(0, 0.03f, 0.16f)), {0.24f, 0.12f, 0.2f}, 6);
+        p.accent.Ellipsoid(glm::translate(Mat4(1), head), {0.3f, 0.3f, 0.34f}, 6);
+        p.glass.Ellipsoid(glm::translate(Mat4(1), head + Vec3(0, 0.03f, 0.16f)), {0.24f, 0.12f, 0.2f}, 4);
         if (d.windscreen[0] != 0) {
             const float z = d.windscreen[0];
             const Section s = shell.At(z);
@@ -204,7 +204,7 @@ void AddExtras(Parts& p, const BodyShell& shell, const CarDesign& d) {
     if (d.extras & kSidePods) {
         for (float side : {1.0f, -1.0f}) {
             const Mat4 m = glm::translate(Mat4(1), Vec3(side * 0.95f, -1.1f, -0.5f));
-            p.paint.Ellipsoid(m, {0.42f, 0.3f, 1.35f}, 10);
+            p.paint.Ellipsoid(m, {0.42f, 0.3f, 1.35f}, 6);
             p.trim.Ellipsoid(glm::translate(m, Vec3(0, 0.02f, 1.05f)), {0.3f, 0.2f, 0.2f}, 6);
         }
     }
@@ -225,14 +225,14 @@ void AddExtras(Parts& p, const BodyShell& shell, const CarDesign& d) {
     if (d.extras & kScoop) {
         const float z = front - 1.6f;
         const Vec3 c(0, TopAt(shell, z), z);
-        p.paint.Ellipsoid(glm::translate(Mat4(1), c), {0.5f, 0.2f, 0.9f}, 8);
+        p.paint.Ellipsoid(glm::translate(Mat4(1), c), {0.5f, 0.2f, 0.9f}, 6);
         p.trim.Ellipsoid(glm::translate(Mat4(1), c + Vec3(0, 0.06f, 0.7f)), {0.36f, 0.1f, 0.12f}, 6);
     }
     if (d.extras & kEngine) {
         const bool rear = d.style == BodyStyle::Buggy;
         const float z = rear ? back + 0.9f : front - 2.0f;
         const float y = TopAt(shell, z);
-        p.trim.Ellipsoid(glm::translate(Mat4(1), Vec3(0, y + 0.1f, z)), {0.5f, 0.3f, 0.85f}, 8);
+        p.trim.Ellipsoid(glm::translate(Mat4(1), Vec3(0, y + 0.1f, z)), {0.5f, 0.3f, 0.85f}, 6);
         for (float side : {1.0f, -1.0f}) {
             p.chrome.Tube({side * 0.3f, y + 0.3f, z - 0.7f}, {side * 0.3f, y + 0.3f, z + 0.7f}, 0.1f, 8);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "content/cars/CarBody.h"
 #include "content/cars/CarDesigns.h"
@@ -90,7 +92,9 @@ MeshPtr BuildBlobShadow(float length, float width) {
 
 Object& BuildCar(int id, int wheelDesign, Object* parent) {
     const CarDesign& design = CarDesignFor(id);
-    if (wheelDesign < 0 || wheelDesign >= kWheelDesignCount) BuildWheel(wheelDesign, 1, 1);  // throws
+    if (wheelDesign < 0 || wheelDesign >= kWheelDesignCount) {
+        throw std::out_of_range("wheel design " + std::to_string(wheelDesign) + " is not 0 to 6");
+    }
     const CarBodyMeshes body = BuildCarBody(id);
     const SharedMaterials& shared = Shared();
 

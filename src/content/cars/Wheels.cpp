@@ -98,7 +98,7 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
             const float a = 2 * engine::kPi * k / 6;
             const Vec3 c(face + 0.01f, rimR * 0.6f * std::cos(a), rimR * 0.6f * std::sin(a));
             kit.Ellipsoid(FrameFacing(c, {1, 0, 0}, {0, std::cos(a), std::sin(a)}), {rimR * 0.12f, rimR * 0.07f, 0.02f},
-                          4, dark);
+                          3, dark);
         }
         break;
     }
@@ -130,7 +130,7 @@ WheelMeshes BuildWheel(int design, float radius, float width) {
         for (int k = 0; k < 5; ++k) {
             const float a = 2 * engine::kPi * k / 5;
             const Vec3 c(face + 0.005f, rimR * 0.58f * std::cos(a), rimR * 0.58f * std::sin(a));
-            kit.Ellipsoid(FrameFacing(c, {1, 0, 0}, {0, 1, 0}), {rimR * 0.1f, rimR * 0.1f, 0.02f}, 4, dark);
+            kit.Ellipsoid(FrameFacing(c, {1, 0, 0}, {0, 1, 0}), {rimR * 0.1f, rimR * 0.1f, 0.02f}, 3, dark);
         }
         const Vec2 cap[] = {{face, rimR * 0.36f}, {face + 0.08f, rimR * 0.3f}, {face + 0.12f, 0}};
         kit.Lathe(cap, kSegments, Mat4(1), style.hub);

@@ -74,6 +74,9 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
     Image sides = sheet, tops = sheet;
     for (int id = 0; id < content::kCarCount; ++id) {
         Object& car = content::BuildCar(id, id % content::kWheelDesignCount);
+        size_t triangles = 0;
+        for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>()) triangles += r->mesh->TriangleCount();
+        std::printf("%2d %-16s %zu triangles\n", id, content::CarDesignFor(id).name, triangles);
         eye.SetPosition({7.5f, 4.2f, 9});
         eye.LookAt({0, -0.7f, 0.2f});
         const Image front = renderer.Capture();
