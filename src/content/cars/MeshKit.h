@@ -44,7 +44,7 @@ public:
     /// A flat convex outline (x, y points counter-clockwise) in the local z = 0 plane, facing +z,
     /// placed by `m`.
     void Plate(std::span<const Vec2> outline, const Mat4& m, Color color = kWhite);
-    /// A thick plate: the outline extruded from z = -depth/2 to +depth/2, with rounded-off normals.
+    /// A thick plate: the convex outline extruded from z = -depth/2 to +depth/2, with flat faces.
     void Slab(std::span<const Vec2> outline, float depth, const Mat4& m, Color color = kWhite);
     /// Strokes through points in the local z = 0 plane, facing +z, `width` wide.
     void Stroke(std::span<const Vec2> points, float width, const Mat4& m, Color color = kWhite);
