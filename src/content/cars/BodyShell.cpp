@@ -26,8 +26,8 @@ float Blend(std::span<const Section> s, size_t i, float z, float Section::*field
     const float m1 = i + 2 >= s.size() ? d : Slope(d, delta(i + 1));
     const float h = s[i + 1].z - s[i].z, t = (z - s[i].z) / h;
     const float t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * (s[i].*field) + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * (s[i + 1].*field) +
-           (t3 - t2) * h * m1;
+    return (2 * t3 - 3 * t2 + 1) * (s[i].*field) + (t3 - 2 * t2 + t) * h * m0 +
+           (-2 * t3 + 3 * t2) * (s[i + 1].*field) + (t3 - t2) * h * m1;
 }
 
 constexpr float kArchClearance = 0.12f;  ///< Between tyre and arch.
@@ -53,7 +53,8 @@ Vec2 BodyShell::Outline(const Section& s, float around) const {
     const float quarter = engine::kPi / 2;
     if (a <= 1) {  // underside up to the shoulder
         const float phi = a * quarter;
-        return {s.halfWidth * Power(std::sin(phi), n.x), s.shoulder - (s.shoulder - s.bottom) * Power(std::cos(phi), n.x)};
+        return {s.halfWidth * Power(std::sin(phi), n.x),
+                s.shoulder - (s.shoulder - s.bottom) * Power(std::cos(phi), n.x)};
     }
     if (a <= 2) {  // shoulder in to the beltline
         const float phi = (a - 1) * quarter;
@@ -61,7 +62,8 @@ Vec2 BodyShell::Outline(const Section& s, float around) const {
                 s.shoulder + (s.deck - s.shoulder) * Power(std::sin(phi), n.y)};
     }
     const float phi = (a - 2) * quarter;  // cabin or crown over to the centre line
-    return {s.deckHalfWidth * Power(std::cos(phi), n.z), s.deck + (s.top - s.deck) * Power(std::sin(phi), n.z)};
+    return {s.deckHalfWidth * Power(std::cos(phi), n.z),
+            s.deck + (s.top - s.deck) * Power(std::sin(phi), n.z)};
 }
 
 float BodyShell::ArchLift(float z, float x, float y) const {
@@ -107,7 +109,8 @@ void BodyShell::Build(Mesh& mesh, int lengthwise, int aroundEachTier) const {
     for (int end = 0; end < 2; ++end) {
         const uint32_t row = end == 0 ? 0 : (lengthwise - 1) * around;
         Vec3 centre(0);
-        for (int j = 0; j < around; ++j) centre += shell.vertices[row + j].position / static_cast<float>(around);
+        for (int j = 0; j < around; ++j)
+            centre += shell.vertices[row + j].position / static_cast<float>(around);
         const Vec3 n(0, 0, end == 0 ? -1.0f : 1.0f);
         const uint32_t c = kit.Add(centre, n);
         const uint32_t first = kit.Add(shell.vertices[row].position, n);
@@ -127,8 +130,8 @@ void BodyShell::Build(Mesh& mesh, int lengthwise, int aroundEachTier) const {
     mesh.Append(shell);
 }
 
-void BodyShell::Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color,
-                      int rows, int cols) const {
+void BodyShell::Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift,
+                      Color color, int rows, int cols) const {
     Mesh piece;
     MeshKit patch(piece);
     rows = std::max(2, rows);
@@ -144,7 +147,8 @@ void BodyShell::Patch(MeshKit& kit, float z0, float z1, float a0, float a1, floa
     // Rows run along +z; columns go up the right side and down the left, so the front faces out.
     patch.Grid(0, rows, cols);
     if (z1 < z0) {
-        for (size_t i = 0; i < piece.indices.size(); i += 3) std::swap(piece.indices[i + 1], piece.indices[i + 2]);
+        for (size_t i = 0; i < piece.indices.size(); i += 3)
+            std::swap(piece.indices[i + 1], piece.indices[i + 2]);
     }
     kit.Target().Append(piece);
 }

@@ -25,8 +25,8 @@ public:
     void Build(Mesh& mesh, int lengthwise = 30, int aroundEachTier = 5) const;
     /// A patch of the surface from z0 to z1 and around a0 to a1 on one side, lifted `lift` off it.
     /// `rows` points along the car by `cols` around it.
-    void Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color, int rows,
-               int cols) const;
+    void Patch(MeshKit& kit, float z0, float z1, float a0, float a1, float side, float lift, Color color,
+               int rows, int cols) const;
 
 private:
     Vec2 Outline(const Section& s, float around) const;

@@ -20,15 +20,21 @@ struct Parts {
     CarBodyMeshes meshes;
     MeshKit paint, accent, glass, head, tail, trim, chrome, plate;
     explicit Parts(CarBodyMeshes m)
-        : meshes(std::move(m)), paint(*meshes.paint), accent(*meshes.accent), glass(*meshes.glass),
-          head(*meshes.headlights), tail(*meshes.taillights), trim(*meshes.trim), chrome(*meshes.chrome),
+        : meshes(std::move(m)),
+          paint(*meshes.paint),
+          accent(*meshes.accent),
+          glass(*meshes.glass),
+          head(*meshes.headlights),
+          tail(*meshes.taillights),
+          trim(*meshes.trim),
+          chrome(*meshes.chrome),
           plate(*meshes.numberPanel) {}
 };
 
 CarBodyMeshes NewMeshes() {
     CarBodyMeshes m;
-    for (MeshPtr* p : {&m.paint, &m.accent, &m.glass, &m.headlights, &m.taillights, &m.trim, &m.chrome,
-                       &m.numberPanel}) {
+    for (MeshPtr* p :
+         {&m.paint, &m.accent, &m.glass, &m.headlights, &m.taillights, &m.trim, &m.chrome, &m.numberPanel}) {
         *p = std::make_shared<Mesh>();
     }
     return m;
@@ -104,17 +110,20 @@ std::vector<std::pair<float, float>> OpenTop(const BodyShell& shell, const CarDe
 void AddStripes(Parts& p, const BodyShell& shell, const CarDesign& d) {
     for (float side : {1.0f, -1.0f}) {
         switch (d.stripes) {
-        case Stripes::None:
-            break;
-        case Stripes::Twin:
-            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.92f, 0.965f, side, kLift, kWhite, 10, 2);
-            break;
-        case Stripes::Centre:
-            for (auto [z0, z1] : OpenTop(shell, d)) shell.Patch(p.accent, z0, z1, 0.955f, 1.0f, side, kLift, kWhite, 10, 2);
-            break;
-        case Stripes::Side:
-            shell.Patch(p.accent, shell.Back() + 0.3f, shell.Front() - 0.3f, 0.6f, 0.635f, side, kLift, kWhite, 20, 2);
-            break;
+            case Stripes::None:
+                break;
+            case Stripes::Twin:
+                for (auto [z0, z1] : OpenTop(shell, d))
+                    shell.Patch(p.accent, z0, z1, 0.92f, 0.965f, side, kLift, kWhite, 10, 2);
+                break;
+            case Stripes::Centre:
+                for (auto [z0, z1] : OpenTop(shell, d))
+                    shell.Patch(p.accent, z0, z1, 0.955f, 1.0f, side, kLift, kWhite, 10, 2);
+                break;
+            case Stripes::Side:
+                shell.Patch(p.accent, shell.Back() + 0.3f, shell.Front() - 0.3f, 0.6f, 0.635f, side, kLift,
+                            kWhite, 20, 2);
+                break;
         }
     }
 }
@@ -145,7 +154,8 @@ void AddLamps(Parts& p, const BodyShell& shell, const CarDesign& d) {
         auto lamp = [&](MeshKit& kit, const Lamp& l) {
             const Vec3 n = shell.Normal(l.z, l.around, side);
             const Vec3 t = glm::cross(Vec3(0, 1, 0), n);
-            kit.Ellipsoid(FrameFacing(shell.Point(l.z, l.around, side), n, t), {l.radius * 1.2f, l.radius * 0.8f, 0.05f}, 4);
+            kit.Ellipsoid(FrameFacing(shell.Point(l.z, l.around, side), n, t),
+                          {l.radius * 1.2f, l.radius * 0.8f, 0.05f}, 4);
         };
         if (d.headlight.radius > 0) {
             lamp(p.head, d.headlight);
@@ -237,8 +247,9 @@ void AddExtras(Parts& p, const BodyShell& shell, const CarDesign& d) {
             p.chrome.Tube({side * 0.3f, y + 0.3f, z - 0.7f}, {side * 0.3f, y + 0.3f, z + 0.7f}, 0.1f, 8);
         }
         const Vec2 cleaner[] = {{-0.12f, 0.4f}, {0.12f, 0.4f}, {0.12f, 0}};
-        p.chrome.Lathe(cleaner, 16, FrameFacing({0, y + 0.5f, z}, {1, 0, 0}, {0, 0, 1}) *
-                                        glm::rotate(Mat4(1), engine::kPi / 2, Vec3(0, 0, 1)));
+        p.chrome.Lathe(cleaner, 16,
+                       FrameFacing({0, y + 0.5f, z}, {1, 0, 0}, {0, 0, 1}) *
+                           glm::rotate(Mat4(1), engine::kPi / 2, Vec3(0, 0, 1)));
         if (d.extras & kBlower) {  // and stacks
             for (int k = 0; k < 4; ++k) {
                 const float sz = z - 0.45f + 0.3f * k;
@@ -324,7 +335,8 @@ void AddFenders(Parts& p, const CarDesign& d) {
             in.Grid(0, arcSteps + 1, acrossSteps + 1);
             // Across runs towards -x on the left, which turns the outer face in.
             for (size_t k = 0; k < outer.indices.size(); k += 3) {
-                std::swap((side < 0 ? outer : inner).indices[k + 1], (side < 0 ? outer : inner).indices[k + 2]);
+                std::swap((side < 0 ? outer : inner).indices[k + 1],
+                          (side < 0 ? outer : inner).indices[k + 2]);
             }
             outer.ComputeNormals();
             inner.ComputeNormals();
@@ -362,16 +374,19 @@ void AddNose(Parts& p, const BodyShell& shell, const CarDesign& d) {
     if (d.style == BodyStyle::OpenWheeler || d.style == BodyStyle::HotRod) {
         const Section s = shell.At(front);
         const Vec3 c(0, (s.top + s.bottom) / 2, front + 0.01f);
-        p.trim.Ellipsoid(glm::translate(Mat4(1), c), {s.halfWidth * 0.7f, (s.top - s.bottom) * 0.3f, 0.03f}, 8);
+        p.trim.Ellipsoid(glm::translate(Mat4(1), c), {s.halfWidth * 0.7f, (s.top - s.bottom) * 0.3f, 0.03f},
+                         8);
         return;
     }
     // A dark intake low across the nose, and a grille in its face.
-    for (float side : {1.0f, -1.0f}) shell.Patch(p.trim, front - 0.3f, front - 0.02f, 0.12f, 0.3f, side, kLift, kWhite, 3, 3);
+    for (float side : {1.0f, -1.0f})
+        shell.Patch(p.trim, front - 0.3f, front - 0.02f, 0.12f, 0.3f, side, kLift, kWhite, 3, 3);
     const Section s = shell.At(front);
     const Vec3 grille(0, s.bottom + (s.deck - s.bottom) * 0.5f, front);
     const Vec3 size(s.halfWidth * 0.55f, (s.deck - s.bottom) * 0.2f, 0.02f);
     p.trim.Ellipsoid(glm::translate(Mat4(1), grille), size, 6);
-    if (d.extras & kBumpers) p.chrome.Ellipsoid(glm::translate(Mat4(1), grille), size * Vec3(1.08f, 1.25f, 0.8f), 6);
+    if (d.extras & kBumpers)
+        p.chrome.Ellipsoid(glm::translate(Mat4(1), grille), size * Vec3(1.08f, 1.25f, 0.8f), 6);
 }
 
 }  // namespace
@@ -388,15 +403,17 @@ CarBodyMeshes BuildCarBody(int id) {
     AddNose(p, shell, d);
     AddExtras(p, shell, d);
     if (d.extras & kFenders) AddFenders(p, d);
-    for (MeshPtr m : {p.meshes.paint, p.meshes.accent, p.meshes.glass, p.meshes.headlights, p.meshes.taillights,
-                      p.meshes.trim, p.meshes.chrome, p.meshes.numberPanel}) {
+    for (MeshPtr m : {p.meshes.paint, p.meshes.accent, p.meshes.glass, p.meshes.headlights,
+                      p.meshes.taillights, p.meshes.trim, p.meshes.chrome, p.meshes.numberPanel}) {
         m->Changed();
     }
     int k = 0;
     for (const Axle* axle : {&d.front, &d.rear}) {
         for (float side : {-1.0f, 1.0f}) {
-            p.meshes.wheels[k++] = {{side * axle->halfTrack, kGroundY + axle->radius, axle->z}, axle->radius,
-                                    axle->width, side < 0};
+            p.meshes.wheels[k++] = {{side * axle->halfTrack, kGroundY + axle->radius, axle->z},
+                                    axle->radius,
+                                    axle->width,
+                                    side < 0};
         }
     }
     return std::move(p.meshes);

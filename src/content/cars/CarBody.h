@@ -17,14 +17,14 @@ struct WheelSpot {
 };
 
 struct CarBodyMeshes {
-    engine::MeshPtr paint;       ///< The shell and painted extras.
-    engine::MeshPtr accent;      ///< Stripes, helmet, endplates, in the second colour.
+    engine::MeshPtr paint;   ///< The shell and painted extras.
+    engine::MeshPtr accent;  ///< Stripes, helmet, endplates, in the second colour.
     engine::MeshPtr glass;
     engine::MeshPtr headlights;
     engine::MeshPtr taillights;
-    engine::MeshPtr trim;        ///< Dark parts: intakes, cockpit, struts, digits.
+    engine::MeshPtr trim;  ///< Dark parts: intakes, cockpit, struts, digits.
     engine::MeshPtr chrome;
-    engine::MeshPtr numberPanel; ///< The white roundels behind the number.
+    engine::MeshPtr numberPanel;      ///< The white roundels behind the number.
     std::array<WheelSpot, 4> wheels;  ///< Front left, front right, rear left, rear right.
 };
 

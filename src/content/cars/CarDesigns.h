@@ -65,7 +65,8 @@ struct CarDesign {
     const char* name;  ///< The model's name.
     BodyStyle style;
     std::span<const Section> sections;  ///< Tail first; at least two.
-    engine::Vec3 roundness;             ///< Superellipse powers of the lower, body and cabin outlines (2 round, 4 square).
+    engine::Vec3
+        roundness;  ///< Superellipse powers of the lower, body and cabin outlines (2 round, 4 square).
     Axle front, rear;
     bool archedWheels;  ///< The shell has wheel arches (otherwise the wheels stand free).
     /// Glass from the windscreen's foot to the roof, along the side windows, then the rear window's

@@ -121,7 +121,8 @@ Object& BuildCar(int id, int wheelDesign, Object* parent) {
         AddPart(w, "Rim", wheel.rim, shared.rim);
     }
 
-    AddPart(car, "Shadow", BuildBlobShadow(9.0f, 4.4f), shared.shadow)->SetLocalPosition({0, kGroundY + 0.03f, 0});
+    AddPart(car, "Shadow", BuildBlobShadow(9.0f, 4.4f), shared.shadow)
+        ->SetLocalPosition({0, kGroundY + 0.03f, 0});
     return car;
 }
 

@@ -73,7 +73,8 @@ void MeshKit::Tube(Vec3 a, Vec3 b, float radius, int segments, Color color) {
     const float length = glm::length(b - a);
     if (length <= 0) return;
     // Doubled rim points keep the ends flat and the side round.
-    const Vec2 profile[] = {{0, 0}, {0, radius}, {0, radius}, {length, radius}, {length, radius}, {length, 0}};
+    const Vec2 profile[] = {{0, 0},           {0, radius},      {0, radius},
+                            {length, radius}, {length, radius}, {length, 0}};
     Lathe(profile, segments, AlongSegment(a, b), color);
 }
 
@@ -118,7 +119,8 @@ void MeshKit::Slab(std::span<const Vec2> outline, float depth, const Mat4& m, Co
         piece.vertices[c].position = {centre, side * h};
         for (Vec2 p : outline) kit.Add({p, side * h}, {0, 0, side});
         for (uint32_t i = 0; i < n; ++i) {
-            side > 0 ? kit.Tri(c, c + 1 + i, c + 1 + (i + 1) % n) : kit.Tri(c, c + 1 + (i + 1) % n, c + 1 + i);
+            side > 0 ? kit.Tri(c, c + 1 + i, c + 1 + (i + 1) % n)
+                     : kit.Tri(c, c + 1 + (i + 1) % n, c + 1 + i);
         }
     }
     for (uint32_t i = 0; i < n; ++i) {
@@ -163,10 +165,10 @@ std::vector<std::pair<Vec2, Vec2>> DigitStrokes(int number, float height) {
     // Seven segments: top, upper right, lower right, bottom, lower left, upper left, middle.
     static constexpr unsigned kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
     const float w = height * 0.5f, h = height / 2;
-    const std::pair<Vec2, Vec2> segment[7] = {
-        {{-w / 2, h}, {w / 2, h}},   {{w / 2, h}, {w / 2, 0}},   {{w / 2, 0}, {w / 2, -h}},
-        {{-w / 2, -h}, {w / 2, -h}}, {{-w / 2, -h}, {-w / 2, 0}}, {{-w / 2, 0}, {-w / 2, h}},
-        {{-w / 2, 0}, {w / 2, 0}}};
+    const std::pair<Vec2, Vec2> segment[7] = {{{-w / 2, h}, {w / 2, h}},   {{w / 2, h}, {w / 2, 0}},
+                                              {{w / 2, 0}, {w / 2, -h}},   {{-w / 2, -h}, {w / 2, -h}},
+                                              {{-w / 2, -h}, {-w / 2, 0}}, {{-w / 2, 0}, {-w / 2, h}},
+                                              {{-w / 2, 0}, {w / 2, 0}}};
     const std::string digits = std::to_string(std::abs(number) % 100);
     const float pitch = w * 1.6f;
     float x = -pitch * (static_cast<float>(digits.size()) - 1) / 2;

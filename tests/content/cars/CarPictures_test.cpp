@@ -1,6 +1,6 @@
 // Pictures of the cars for people to look at, not checks: run with --gtest_also_run_disabled_tests
 // and RAVOLT_PICTURE_DIR set to a folder (default /tmp). Writes car-NN-front.png and car-NN-top.png
-// (and -side) for each car, and
+// (and -side, -rear) for each car, and
 // cars-sheet.png, cars-sides.png and cars-tops.png with all twenty.
 
 #include <gtest/gtest.h>
@@ -75,7 +75,8 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
     for (int id = 0; id < content::kCarCount; ++id) {
         Object& car = content::BuildCar(id, id % content::kWheelDesignCount);
         size_t triangles = 0;
-        for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>()) triangles += r->mesh->TriangleCount();
+        for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>())
+            triangles += r->mesh->TriangleCount();
         std::printf("%2d %-16s %zu triangles\n", id, content::CarDesignFor(id).name, triangles);
         eye.SetPosition({7.5f, 4.2f, 9});
         eye.LookAt({0, -0.7f, 0.2f});
@@ -87,6 +88,9 @@ TEST(CarPictures, DISABLED_EveryCarFromThreeQuartersAndAbove) {
         const Image top = renderer.Capture();
         ASSERT_TRUE(top.SavePng(fmt::format("{}/car-{:02}-top.png", PictureDir(), id)));
         Paste(tops, top, (id % columns) * width, (id / columns) * height);
+        eye.SetPosition({-8, 4, -9});
+        eye.LookAt({0, -0.7f, -0.2f});
+        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/car-{:02}-rear.png", PictureDir(), id)));
         eye.SetPosition({16, 0.2f, 0});
         eye.LookAt({0, -0.3f, 0});
         const Image side = renderer.Capture();

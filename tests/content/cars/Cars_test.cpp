@@ -78,7 +78,8 @@ TEST_F(Cars, EveryCarIsTrackSizedAndModest) {
         EXPECT_NEAR(b.min.x + b.max.x, 0, 0.05f) << id << ": the car is centred across";
         EXPECT_LT(b.max.y, 2.0f) << id;
         int64_t triangles = 0;
-        for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>()) triangles += r->mesh->TriangleCount();
+        for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>())
+            triangles += r->mesh->TriangleCount();
         EXPECT_LT(triangles, 9000) << id;
         EXPECT_GT(triangles, 1500) << id;
     }
@@ -101,7 +102,8 @@ TEST_F(Cars, WheelsStandOnTheDeckAndTheBodyClearsIt) {
             ++wheels;
         }
         EXPECT_EQ(wheels, 4);
-        const Bounds body = BoundsOf(Points(car, [](const Object& o) { return !IsShadow(o) && !IsWheelPart(o); }));
+        const Bounds body =
+            BoundsOf(Points(car, [](const Object& o) { return !IsShadow(o) && !IsWheelPart(o); }));
         EXPECT_GT(body.min.y, kGroundY + 0.15f) << id << ": the body rides clear of the deck";
     }
 }
@@ -114,7 +116,8 @@ TEST_F(Cars, NoTwoSidesLookAlike) {
         for (int b = a + 1; b < kCarCount; ++b) {
             float most = 0;
             for (int k = 0; k < kBins; ++k) most = std::max(most, std::abs(profiles[a][k] - profiles[b][k]));
-            EXPECT_GT(most, 0.2f) << content::CarDesignFor(a).name << " and " << content::CarDesignFor(b).name;
+            EXPECT_GT(most, 0.2f) << content::CarDesignFor(a).name << " and "
+                                  << content::CarDesignFor(b).name;
         }
     }
 }
@@ -167,7 +170,8 @@ TEST(Shadow, IsDarkInsideAndFadesToNothingAtItsRim) {
         EXPECT_EQ(v.position.y, 0);
         EXPECT_GT(v.normal.y, 0.99f);
         if (glm::length(Vec2(v.position.x, v.position.z)) < 0.5f) centre = std::max(centre, v.color.a);
-        if (std::abs(v.position.x) > 1.99f || std::abs(v.position.z) > 4.49f) rim = std::min(rim, 1 - v.color.a);
+        if (std::abs(v.position.x) > 1.99f || std::abs(v.position.z) > 4.49f)
+            rim = std::min(rim, 1 - v.color.a);
     }
     EXPECT_EQ(centre, 1.0f);
     EXPECT_EQ(rim, 1.0f);
@@ -183,8 +187,11 @@ TEST_F(Cars, UnknownCarsAndWheelsAreRefused) {
 }
 
 TEST(CarDesigns, NamesFollowTheModelTable) {
-    const std::pair<int, std::string> cases[] = {
-        {0, "ORIENTMODEL"}, {8, "FORMULAMODEL"}, {12, "MARANELLOMODEL"}, {16, "CAPONEMODEL"}, {19, "WINGMODEL"}};
+    const std::pair<int, std::string> cases[] = {{0, "ORIENTMODEL"},
+                                                 {8, "FORMULAMODEL"},
+                                                 {12, "MARANELLOMODEL"},
+                                                 {16, "CAPONEMODEL"},
+                                                 {19, "WINGMODEL"}};
     for (const auto& [id, name] : cases) EXPECT_EQ(content::CarDesignFor(id).name, name);
     std::set<content::BodyStyle> styles;
     for (int id = 0; id < kCarCount; ++id) styles.insert(content::CarDesignFor(id).style);
