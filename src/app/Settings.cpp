@@ -59,7 +59,8 @@ std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& s) {
     if (!raw.server.empty()) {
         const bool web = raw.server.rfind("http://", 0) == 0 || raw.server.rfind("https://", 0) == 0;
         if (!web || raw.server.find_first_of(" \t\r\n") != std::string::npos) {
-            return "--server: \"" + raw.server + "\" is not an http:// or https:// address";
+            // The host is a setting that stays out of every log, a mistyped one too.
+            return "--server: expected an http:// or https:// address without blanks";
         }
         s.server = raw.server;
         while (!s.server.empty() && s.server.back() == '/') s.server.pop_back();

@@ -106,6 +106,18 @@ TEST_F(WWWManagerTest, ASecondSubmitEndsTheFirstTransfer) {
     EXPECT_EQ(client.OpenCount(), 1u) << "the first transfer is ended, only the second is open";
 }
 
+TEST_F(WWWManagerTest, TransportErrorsDoNotNameTheServer) {
+    // Port 1 on the loopback: nothing listens, so the connection is refused at once.
+    GlobalInfo::DOMAIN_SERVER = "http://127.0.0.1:1";
+    WWWManager www(WebServer::Address("/games/form.php"), false);
+    www.AddField("a", "1");
+    www.Submit();
+    Finish(www);
+    const std::string error = www.GetErrorMsg().value_or("");
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find("127.0.0.1"), std::string::npos) << error;
+}
+
 TEST_F(WWWManagerTest, WithoutAServerEveryTransferFailsAtOnce) {
     GlobalInfo::DOMAIN_SERVER.clear();
     for (bool query : {false, true}) {

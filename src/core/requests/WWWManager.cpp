@@ -51,7 +51,8 @@ bool WWWManager::IsDone() const {
 
 std::optional<std::string> WWWManager::GetErrorMsg() const {
     if (!_connection) return std::nullopt;
-    return _connection->Error();
+    // Read by screens that may log it; the host is a setting and stays out of the log.
+    return WebServer::WithoutHost(_connection->Error());
 }
 
 std::optional<std::vector<uint8_t>> WWWManager::GetBytes() const {

@@ -33,7 +33,8 @@ public:
 
     /// False before Submit; then whether the transfer has ended, on success and error alike.
     bool IsDone() const;
-    /// None before Submit; then the transport error, empty while open and after success.
+    /// None before Submit; then the transport error, empty while open and after success; the
+    /// server's host is never named in it.
     std::optional<std::string> GetErrorMsg() const;
     /// None before Submit; then the body received (also that of an error status).
     std::optional<std::vector<uint8_t>> GetBytes() const;

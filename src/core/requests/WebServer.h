@@ -23,4 +23,7 @@ public:
 
     /// An address fit for the log: scheme and host left out ("/path?query").
     static std::string ForLog(std::string_view url);
+    /// A transport error fit for the log: the HTTP client's messages repeat the host ("Could not
+    /// resolve host: ..."), so each mention of the server's host becomes "(web server)".
+    static std::string WithoutHost(std::string_view error);
 };
