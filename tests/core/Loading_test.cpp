@@ -242,7 +242,6 @@ TEST_F(LoadingTest, AFailedGhostDownloadLetsTheRaceRunWithoutAGhost) {
         {"empty", {200, ""}},
         {"html", {200, "<html>busy</html>"}},
         {"refused", {200, std::to_string(header.size()) + header + "\n1#0#0_0_0#0_0_0"}},
-        {"blank lines only", {200, GhostReplyText(0) + "\n\n"}},
         {"nothing after the header", {200, GhostReplyText(0).substr(0, GhostReplyText(0).size() - 1)}},
         {"missing", {404, GhostReplyText(3)}},
         {"stalled", {.stall = true}},
@@ -258,6 +257,17 @@ TEST_F(LoadingTest, AFailedGhostDownloadLetsTheRaceRunWithoutAGhost) {
         EXPECT_FALSE(GlobalInfo::GhostDataLoadedSucessful);
         EXPECT_EQ(Ghost(), nullptr);
     }
+}
+
+TEST_F(LoadingTest, ASampleTextOfBlankLinesGivesAGhostWithoutSamples) {
+    GlobalInfo::currentGameMode = GlobalInfo::GameModes::GhostMode;
+    server.Set(kGhostPath, GhostReplyText(0) + "\n\n");
+    Navigation_Loading::nextLevel = "Pista00";
+    EXPECT_EQ(Visit(GlobalInfo::loading), "Pista00");
+    EXPECT_TRUE(GlobalInfo::GhostDataLoadedSucessful);
+    ASSERT_TRUE(Ghost());
+    EXPECT_EQ(Ghost()->GhostData().GhostId(), "77");
+    EXPECT_TRUE(Ghost()->ReplayData().empty());
 }
 
 TEST_F(LoadingTest, TheGhostWaitCountsRealTimeWhateverTheScale) {

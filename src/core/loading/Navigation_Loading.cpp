@@ -132,8 +132,9 @@ engine::Routine Navigation_Loading::ReadGhost(const GhostReply::Parts& reply, in
     }
 
     if (!holder) co_return;
-    // A sample text of blank lines is no ghost either.
-    if (!record || samples.empty()) {
+    // A sample text of blank lines still gives the ghost: the race keeps a ghost without samples on
+    // the grid.
+    if (!record || text.empty()) {
         engine::Object::Destroy(*holder);
         co_return;
     }
