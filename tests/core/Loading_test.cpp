@@ -80,8 +80,8 @@ protected:
             probe.tela2 = driver.tela2;
         });
         std::vector<std::string> targets = GlobalInfo::listScenesGameplay;
-        targets.insert(targets.end(),
-                       {"PistaPlayer_veyra", "Menu_Veyra_Mobile_New", "Menu_Veyra", "Intro_pc"});
+        targets.insert(targets.end(), {"PistaPlayer_veyra", "Menu_Veyra_Mobile_New", "Menu_Veyra", "Intro_pc",
+                                       "MardekoIntro", "MardekoAutoSaveInfo"});
         for (const std::string& name : targets) world.RegisterScene(name, [] { Object::Create("Scenery"); });
     }
 
@@ -139,12 +139,17 @@ TEST_F(LoadingTest, OutsideGhostModeTheTargetLoadsInTheFirstFrameAndIsReported) 
 }
 
 TEST_F(LoadingTest, StartUpScenesAreReportedOnlyByTheOlderDriver) {
-    Navigation_Loading::nextLevel = "Intro_pc";
-    EXPECT_EQ(Visit(GlobalInfo::loading), "Intro_pc");
-    LoadingManager::nextLevel = "Intro_pc";
-    EXPECT_EQ(Visit(kOlderLoading), "Intro_pc");
+    const std::vector<std::string> startUp = {"Intro_pc", "MardekoIntro", "MardekoAutoSaveInfo"};
+    for (const std::string& scene : startUp) {
+        Navigation_Loading::nextLevel = scene;
+        EXPECT_EQ(Visit(GlobalInfo::loading), scene);
+    }
+    for (const std::string& scene : startUp) {
+        LoadingManager::nextLevel = scene;
+        EXPECT_EQ(Visit(kOlderLoading), scene);
+    }
     Settle();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Intro_pc"}));
+    EXPECT_EQ(Events(), startUp);
 }
 
 TEST_F(LoadingTest, EachLoadingSceneFollowsTheTargetWrittenLast) {
@@ -238,10 +243,15 @@ TEST_F(LoadingTest, AGhostIsDownloadedBeforeTheRaceAndHandedToIt) {
 TEST_F(LoadingTest, AFailedGhostDownloadLetsTheRaceRunWithoutAGhost) {
     GlobalInfo::currentGameMode = GlobalInfo::GameModes::GhostMode;
     const std::string header = R"({"error":1,"msgError":"none","arrInfo":[]})";
+    const std::string typed = R"({"error":0,"arrInfo":[{"id":77}]})";  // an id must be a text
     const std::pair<const char*, ReplyServer::Reply> cases[] = {
         {"empty", {200, ""}},
         {"html", {200, "<html>busy</html>"}},
         {"refused", {200, std::to_string(header.size()) + header + "\n1#0#0_0_0#0_0_0"}},
+        {"cut header", {200, GhostReplyText(3).substr(0, 60)}},
+        {"wrong types", {200, std::to_string(typed.size()) + typed + "\n1#0"}},
+        {"cut transfer", {.body = GhostReplyText(3), .truncate = true}},
+        {"huge", {200, GhostReplyText(3000)}},
         {"nothing after the header", {200, GhostReplyText(0).substr(0, GhostReplyText(0).size() - 1)}},
         {"missing", {404, GhostReplyText(3)}},
         {"stalled", {.stall = true}},
