@@ -148,8 +148,13 @@ TEST_F(LoadingTest, StartUpScenesAreReportedOnlyByTheOlderDriver) {
         LoadingManager::nextLevel = scene;
         EXPECT_EQ(Visit(kOlderLoading), scene);
     }
+    ASSERT_TRUE(RunUntil([&] { return Events().size() >= startUp.size(); }));
     Settle();
-    EXPECT_EQ(Events(), startUp);
+    std::vector<std::string> events = Events();
+    std::sort(events.begin(), events.end());  // each event has a connection of its own
+    std::vector<std::string> expected = startUp;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(LoadingTest, EachLoadingSceneFollowsTheTargetWrittenLast) {
@@ -160,8 +165,11 @@ TEST_F(LoadingTest, EachLoadingSceneFollowsTheTargetWrittenLast) {
     EXPECT_EQ(Visit(GlobalInfo::loading), "Pista03") << "a target is never cleared";
     LoadingManager::nextLevel = "Menu_Veyra";
     EXPECT_EQ(Visit(kOlderLoading), "Menu_Veyra");
+    ASSERT_TRUE(RunUntil([&] { return Events().size() >= 4; }));
     Settle();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Menu_Veyra", "Pista03", "Pista03", "Menu_Veyra"}));
+    std::vector<std::string> events = Events();
+    std::sort(events.begin(), events.end());  // each event has a connection of its own
+    EXPECT_EQ(events, (std::vector<std::string>{"Menu_Veyra", "Menu_Veyra", "Pista03", "Pista03"}));
 }
 
 TEST_F(LoadingTest, OlderLoadingPicturesAlternateBetweenVisits) {
