@@ -118,6 +118,22 @@ TEST_F(WWWManagerTest, TransportErrorsDoNotNameTheServer) {
     EXPECT_EQ(error.find("127.0.0.1"), std::string::npos) << error;
 }
 
+TEST(WebServerLog, TheHostIsMaskedInEveryFormOfTheSetting) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"https://Games.Example.com", "games.example.com"},
+        {"http://user@games.example.com:8080/base", "games.example.com"},
+        {"http://[::1]:8080", "::1"},
+    };
+    for (auto [setting, host] : settings) {
+        GlobalInfo::DOMAIN_SERVER = setting;
+        EXPECT_EQ(WebServer::WithoutHost(std::string("Could not resolve host: ") + host + " (x)"),
+                  "Could not resolve host: (web server) (x)")
+            << setting;
+    }
+    GlobalInfo::DOMAIN_SERVER.clear();
+    EXPECT_EQ(WebServer::WithoutHost("404 Not Found"), "404 Not Found");
+}
+
 TEST_F(WWWManagerTest, WithoutAServerEveryTransferFailsAtOnce) {
     GlobalInfo::DOMAIN_SERVER.clear();
     for (bool query : {false, true}) {
