@@ -35,8 +35,9 @@ class Oscillator {
 public:
     explicit Oscillator(Wave wave, float pulseWidth = 0.5f, double phase = 0) :
         wave_(wave), width_(std::clamp(pulseWidth, 0.05f, 0.95f)), phase_(phase - std::floor(phase)) {}
-    /// The next sample, -1 to 1, at `hz` (below half the sample rate). Inline: the music calls
-    /// this some hundred million times.
+    /// The next sample at `hz` (below half the sample rate), -1 to 1; a pulse of width w is kept
+    /// free of offset, so it swings from -2w to 2 - 2w. Inline: the music calls this some hundred
+    /// million times.
     float Next(float hz) {
         const double dt = static_cast<double>(hz) / kSampleRate;
         const double t = phase_;

@@ -90,6 +90,29 @@ TEST(SoundClips, SeamCheckFindsAClick) {
     EXPECT_TRUE(JoinsSmoothly(broken));
 }
 
+/// Power of `s` through a filter's low or high output at `hz`, in dB below the whole clip's power.
+double BandDb(const std::vector<float>& s, float hz, bool low) {
+    Filter filter(hz, 0.7f);
+    double band = 0, all = 0;
+    for (float x : s) {
+        const Filter::Out out = filter.Next(x);
+        const float y = low ? out.low : out.high;
+        band += static_cast<double>(y) * y;
+        all += static_cast<double>(x) * x;
+    }
+    return 10.0 * std::log10(band / all);
+}
+
+TEST(SoundClips, MusicHasBassAndCymbals) {
+    // A tune missing its bass and kick loses the bottom; one missing its hats loses the top.
+    for (const ClipInfo& clip : Catalogue()) {
+        if (!clip.music) continue;
+        const std::vector<float>& s = Rendered(clip.name);
+        EXPECT_GT(BandDb(s, 150, true), -15.0) << clip.name;
+        EXPECT_GT(BandDb(s, 6000, false), -35.0) << clip.name;
+    }
+}
+
 TEST(SoundClips, AreTheSameEachTime) {
     for (const ClipInfo& clip : Catalogue()) EXPECT_EQ(RenderClip(clip.name), Rendered(clip.name)) << clip.name;
 }
