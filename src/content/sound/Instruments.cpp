@@ -123,14 +123,20 @@ void Bell(Mix& mix, int64_t at, float note, float seconds, float gain) {
     const int64_t n = Frames(seconds);
     const float hz = NoteHz(note);
     for (const Partial& p : kPartials) {
-        Oscillator sine(Wave::Sine);
+        // A phasor turned by a fixed step each sample: a pure sine without a sin() a sample.
+        const double step = 2.0 * kPi * hz * p.ratio / kSampleRate;
+        const double c = std::cos(step), s = std::sin(step);
+        double x = 1, y = 0;
         // Decay's curve, as a factor a sample.
         const float fall = std::exp(-6.9f / (seconds * p.ring * kSampleRate));
         float level = gain * p.level / 1.9f;
         for (int64_t i = 0; i < n; ++i) {
             const float attack = std::min(1.0f, static_cast<float>(i) / (0.002f * kSampleRate));
-            mix.Add(at + i, attack * level * sine.Next(hz * p.ratio));
+            mix.Add(at + i, attack * level * static_cast<float>(y));
             level *= fall;
+            const double turned = x * c - y * s;
+            y = x * s + y * c;
+            x = turned;
         }
     }
 }

@@ -50,17 +50,6 @@ Filter::Out Filter::Next(float in) {
     return {v2, v1, in - k_ * v1 - v2};
 }
 
-void Mix::Add(int64_t index, float value) {
-    const auto n = Frames();
-    if (loop_) {
-        index %= n;
-        if (index < 0) index += n;
-    } else if (index < 0 || index >= n) {
-        return;
-    }
-    samples_[static_cast<size_t>(index)] += value;
-}
-
 void Mix::Add(const Mix& other, float gain) {
     const size_t n = std::min(samples_.size(), other.samples_.size());
     for (size_t i = 0; i < n; ++i) samples_[i] += gain * other.samples_[i];

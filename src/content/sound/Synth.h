@@ -115,8 +115,16 @@ private:
 class Mix {
 public:
     Mix(int64_t frames, bool loop) : samples_(static_cast<size_t>(frames)), loop_(loop) {}
-    /// Adds `value` at frame `index`.
-    void Add(int64_t index, float value);
+    /// Adds `value` at frame `index`. Inline, as it is called for every sample of every note.
+    void Add(int64_t index, float value) {
+        const auto n = static_cast<int64_t>(samples_.size());
+        if (index < 0 || index >= n) {
+            if (!loop_) return;
+            index %= n;
+            if (index < 0) index += n;
+        }
+        samples_[static_cast<size_t>(index)] += value;
+    }
     /// Adds another mix of the same length, times `gain`.
     void Add(const Mix& other, float gain);
     int64_t Frames() const { return static_cast<int64_t>(samples_.size()); }
