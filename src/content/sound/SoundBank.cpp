@@ -95,6 +95,11 @@ void SoundBank::Prepare(std::string_view name) {
     Start(name, true);
 }
 
+void SoundBank::PrepareAll() {
+    std::lock_guard lock(mutex_);
+    for (const ClipInfo& clip : kClips) Start(clip.name, true);
+}
+
 engine::AudioClipPtr SoundBank::TryGet(std::string_view name) {
     Pending pending;
     {

@@ -1,7 +1,9 @@
 #pragma once
-// Every sound of the game by name, synthesised the first time it is asked for. Effects take a few
-// milliseconds; music takes longer, so a screen asks for its music with Prepare as it opens and
-// plays it when TryGet hands it over, while it was built on a worker thread.
+// Every sound of the game by name, synthesised the first time it is asked for. In a release build
+// an effect takes under 1 ms (beeps, click) to 25 ms (crowd) and a music loop 0.2 to 0.3 s, too long
+// for a frame. So the game calls PrepareAll as it starts, or a screen Prepares what it needs as it
+// opens, and each clip is built on a worker thread; TryGet hands it over once it is ready and never
+// waits, while Get waits (or builds on the spot) for the sounds that must play now.
 //
 // Names: "engine" (loop; the race raises its pitch with speed), "squeal", "beep", "beep-go",
 // "click", "crowd" (loop), "win", "lose", and the music loops "menu", "garage", "intro" and
@@ -49,6 +51,9 @@ public:
     engine::AudioClipPtr Get(std::string_view name);
     /// Starts building the clip on a worker thread, unless it is built or being built.
     void Prepare(std::string_view name);
+    /// Prepares every clip of the catalogue, each on a worker of its own: for the start of the game,
+    /// so no screen waits for a sound later.
+    void PrepareAll();
     /// The clip if it is built, else nullptr after starting to build it: never waits.
     engine::AudioClipPtr TryGet(std::string_view name);
 

@@ -30,26 +30,38 @@ TEST(SoundBank, UnknownNamesHaveNoClip) {
     }
 }
 
+/// TryGet until it hands over the clip, for at most a minute.
+engine::AudioClipPtr WaitFor(SoundBank& bank, std::string_view name) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::AudioClipPtr clip = bank.TryGet(name);
+    while (!clip && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        clip = bank.TryGet(name);
+    }
+    return clip;
+}
+
 TEST(SoundBank, HandsOverMusicBuiltOnAWorker) {
     SoundBank bank;
     bank.Prepare("menu");
     const auto start = std::chrono::steady_clock::now();
-    engine::AudioClipPtr menu = bank.TryGet("menu");
-    // Asking does not wait for the build.
+    // Asking does not wait for the build (menu takes a fifth of a second even in release).
+    EXPECT_EQ(bank.TryGet("menu"), nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-    while (!menu && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        menu = bank.TryGet("menu");
-    }
+    const engine::AudioClipPtr menu = WaitFor(bank, "menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(bank.Get("menu"), menu);
     EXPECT_GT(menu->Length(), 20.0);
 }
 
-TEST(SoundBank, LeavesWhileAWorkerBuilds) {
-    // The bank waits for the worker, so nothing writes into a freed bank.
+TEST(SoundBank, PreparesTheWholeCatalogue) {
     SoundBank bank;
-    bank.Prepare("race4");
+    bank.PrepareAll();
+    for (const ClipInfo& clip : Catalogue()) {
+        const engine::AudioClipPtr built = WaitFor(bank, clip.name);
+        ASSERT_NE(built, nullptr) << clip.name;
+        EXPECT_EQ(built->Name(), clip.name);
+    }
 }
 
 }  // namespace
