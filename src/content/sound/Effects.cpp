@@ -32,7 +32,7 @@ std::vector<float> RenderMotor(float peak) {
         int harmonic;
         float level;
     };
-    constexpr Partial kPartials[] = {{1, 0.55f}, {2, 0.35f}, {3, 0.5f}, {4, 0.12f}, {5, 0.22f}, {6, 0.3f},
+    constexpr Partial kPartials[] = {{1, 0.55f}, {2, 0.35f}, {3, 0.5f},   {4, 0.12f},  {5, 0.22f}, {6, 0.3f},
                                      {7, 0.1f},  {9, 0.12f}, {12, 0.18f}, {15, 0.06f}, {18, 0.08f}};
     Mix mix(kSampleRate, true);
     Noise noise(0x51071u);
@@ -42,7 +42,8 @@ std::vector<float> RenderMotor(float peak) {
     FilterRing(hiss, [&](float s) { return band.Next(s).band; });
     for (int64_t i = 0; i < mix.Frames(); ++i) {
         float s = 0;
-        for (const auto& p : kPartials) s += p.level * WholeSine(kRotation * p.harmonic, i, 0.7f * p.harmonic);
+        for (const auto& p : kPartials)
+            s += p.level * WholeSine(kRotation * p.harmonic, i, 0.7f * p.harmonic);
         // A slight flutter (7 Hz) of the supply through the rails.
         s *= 1.0f + 0.08f * WholeSine(7, i);
         const float turn = 0.5f + 0.5f * WholeSine(kRotation * 3, i);
@@ -191,7 +192,8 @@ std::vector<float> RenderLose(float peak) {
             const float wobble = last ? 0.3f * std::sin(kTwoPi * 6.0f * t) * std::min(1.0f, t) : 0.0f;
             const float hz = NoteHz(nt.note + sag + wobble);
             // The mute opens and closes once a note: "wah".
-            const float open = std::sin(static_cast<float>(kPi) * std::min(1.0f, t / std::min(nt.held, 0.5f)));
+            const float open =
+                std::sin(static_cast<float>(kPi) * std::min(1.0f, t / std::min(nt.held, 0.5f)));
             if (i % 16 == 0) mute.Tune(350.0f + 1500.0f * open, 2.0f);
             const float s = mute.Next(0.7f * horn.Next(hz) + 0.3f * body.Next(hz * 0.5f)).low;
             mix.Add(at + i, env.At(t, nt.held) * s);

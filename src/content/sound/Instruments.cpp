@@ -8,7 +8,9 @@ namespace content::sound {
 namespace {
 
 /// A seed for a hit's noise, the same for the same frame, different for the next.
-uint32_t SeedAt(int64_t at) { return static_cast<uint32_t>(at * 2654435761u) ^ 0x5bd1e995u; }
+uint32_t SeedAt(int64_t at) {
+    return static_cast<uint32_t>(at * 2654435761u) ^ 0x5bd1e995u;
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void Lead(Mix& mix, int64_t at, float note, float held, float gain, const LeadTo
     for (int64_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
         const float settle = std::clamp((t - 0.12f) / 0.15f, 0.0f, 1.0f);
-        const float vibrato = settle * tone.vibratoCents / 100.0f * std::sin(2.0f * static_cast<float>(kPi) * 5.5f * t);
+        const float vibrato =
+            settle * tone.vibratoCents / 100.0f * std::sin(2.0f * static_cast<float>(kPi) * 5.5f * t);
         const float slide = tone.glide > 0 && t < tone.glide ? -(1.0f - t / tone.glide) : 0.0f;
         const float hz = NoteHz(note + vibrato + slide);
         const float raw = 0.8f * pulse.Next(hz) + 0.3f * octave.Next(hz * 2.0f);
@@ -119,7 +122,8 @@ void Bell(Mix& mix, int64_t at, float note, float seconds, float gain) {
     struct Partial {
         float ratio, level, ring;  ///< Of the note's frequency, of the loudest, of `seconds`.
     };
-    constexpr Partial kPartials[] = {{1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 0.6f}, {3.01f, 0.25f, 0.4f}, {4.2f, 0.15f, 0.25f}};
+    constexpr Partial kPartials[] = {
+        {1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 0.6f}, {3.01f, 0.25f, 0.4f}, {4.2f, 0.15f, 0.25f}};
     const int64_t n = Frames(seconds);
     const float hz = NoteHz(note);
     for (const Partial& p : kPartials) {

@@ -25,10 +25,10 @@ void Chord(Mix& mix, int64_t at, std::span<const float> notes, float held, float
 
 /// The tune's voice: a pulse with a little vibrato once the note has settled.
 struct LeadTone {
-    float pulseWidth = 0.3f;   ///< 0.05 to 0.95; 0.5 is hollow, lower is brighter.
-    float vibratoCents = 18;   ///< Depth of the vibrato.
-    float brightness = 4500;   ///< Hz, the low-pass corner.
-    float glide = 0.0f;        ///< Seconds to slide up from a semitone below.
+    float pulseWidth = 0.3f;  ///< 0.05 to 0.95; 0.5 is hollow, lower is brighter.
+    float vibratoCents = 18;  ///< Depth of the vibrato.
+    float brightness = 4500;  ///< Hz, the low-pass corner.
+    float glide = 0.0f;       ///< Seconds to slide up from a semitone below.
 };
 void Lead(Mix& mix, int64_t at, float note, float held, float gain, const LeadTone& tone);
 
@@ -36,6 +36,8 @@ void Lead(Mix& mix, int64_t at, float note, float held, float gain, const LeadTo
 void Bell(Mix& mix, int64_t at, float note, float seconds, float gain);
 
 /// Frames in `seconds`.
-inline int64_t Frames(double seconds) { return static_cast<int64_t>(seconds * kSampleRate + 0.5); }
+inline int64_t Frames(double seconds) {
+    return static_cast<int64_t>(seconds * kSampleRate + 0.5);
+}
 
 }  // namespace content::sound

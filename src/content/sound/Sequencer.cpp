@@ -73,10 +73,15 @@ int HeldSteps(std::string_view pattern, size_t at) {
 
 class Band {
 public:
-    explicit Band(const Song& song) :
-        song_(song), step_(60.0 / song.bpm / 4.0), frames_(Frames(SongLength(song))),
-        roots_(ReadChords(song.chords)), drums_(frames_, true), bass_(frames_, true), chords_(frames_, true),
-        lead_(frames_, true) {}
+    explicit Band(const Song& song)
+        : song_(song),
+          step_(60.0 / song.bpm / 4.0),
+          frames_(Frames(SongLength(song))),
+          roots_(ReadChords(song.chords)),
+          drums_(frames_, true),
+          bass_(frames_, true),
+          chords_(frames_, true),
+          lead_(frames_, true) {}
 
     std::vector<float> Play(float peak) {
         for (int bar = 0; bar < song_.bars; ++bar) PlayBar(bar);
@@ -103,7 +108,8 @@ private:
             const int64_t at = At(first + s);
             const std::string_view snare = lastOfPhrase ? song_.fill : song_.snare;
             if (i < song_.kick.size() && song_.kick[i] == 'x') Kick(drums_, at, kKick);
-            if (i < snare.size() && snare[i] == 'x') Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
+            if (i < snare.size() && snare[i] == 'x')
+                Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
             if (i < song_.hat.size() && song_.hat[i] != '.') HiHat(drums_, at, kHat, song_.hat[i] == 'o');
             PlayBass(bar, s, at);
             PlayChord(bar, s, at);
@@ -116,11 +122,19 @@ private:
         int degree = Root(bar);
         int octave = 0;
         switch (c) {
-            case 'R': break;
-            case '3': degree += 2; break;
-            case '5': degree += 4; break;
-            case 'O': octave = 12; break;
-            default: return;
+            case 'R':
+                break;
+            case '3':
+                degree += 2;
+                break;
+            case '5':
+                degree += 4;
+                break;
+            case 'O':
+                octave = 12;
+                break;
+            default:
+                return;
         }
         const float note = static_cast<float>(song_.key - 24 + Semitones(song_, degree) + octave);
         const double held = HeldSteps(pattern, static_cast<size_t>(s) % pattern.size()) * step_ * 0.9;
@@ -148,7 +162,8 @@ private:
             const Token& t = tune[static_cast<size_t>(e) % tune.size()];
             if (t.hold || t.rest) continue;
             int eighths = 1;
-            while (e + eighths < total && tune[static_cast<size_t>(e + eighths) % tune.size()].hold) ++eighths;
+            while (e + eighths < total && tune[static_cast<size_t>(e + eighths) % tune.size()].hold)
+                ++eighths;
             const float held = static_cast<float>(eighths * 2 * step_ * 0.92);
             const int64_t at = At(2.0 * e);
             const int tonic = song_.key + song_.leadShift;
@@ -168,8 +183,11 @@ private:
         const auto& in = dry.Samples();
         auto& out = wet.Samples();
         for (int64_t i = 0; i < frames_; ++i) {
-            const auto tap = [&](int64_t d) { return in[static_cast<size_t>(((i - d) % frames_ + frames_) % frames_)]; };
-            out[static_cast<size_t>(i)] = in[static_cast<size_t>(i)] + 0.32f * tap(delay) + 0.12f * tap(2 * delay);
+            const auto tap = [&](int64_t d) {
+                return in[static_cast<size_t>(((i - d) % frames_ + frames_) % frames_)];
+            };
+            out[static_cast<size_t>(i)] =
+                in[static_cast<size_t>(i)] + 0.32f * tap(delay) + 0.12f * tap(2 * delay);
         }
         return wet;
     }
@@ -183,8 +201,12 @@ private:
 
 }  // namespace
 
-double SongLength(const Song& song) { return song.bars * kStepsPerBar * 60.0 / song.bpm / 4.0; }
+double SongLength(const Song& song) {
+    return song.bars * kStepsPerBar * 60.0 / song.bpm / 4.0;
+}
 
-std::vector<float> RenderSong(const Song& song, float peak) { return Band(song).Play(peak); }
+std::vector<float> RenderSong(const Song& song, float peak) {
+    return Band(song).Play(peak);
+}
 
 }  // namespace content::sound

@@ -30,10 +30,13 @@ engine::AudioClipPtr Build(std::string_view name) {
 
 }  // namespace
 
-std::span<const ClipInfo> Catalogue() { return kClips; }
+std::span<const ClipInfo> Catalogue() {
+    return kClips;
+}
 
 const ClipInfo* FindClip(std::string_view name) {
-    const auto it = std::find_if(std::begin(kClips), std::end(kClips), [&](const ClipInfo& c) { return c.name == name; });
+    const auto it =
+        std::find_if(std::begin(kClips), std::end(kClips), [&](const ClipInfo& c) { return c.name == name; });
     return it == std::end(kClips) ? nullptr : &*it;
 }
 
@@ -109,9 +112,12 @@ engine::AudioClipPtr SoundBank::TryGet(std::string_view name) {
         pending = *p;
     }
     switch (pending.wait_for(std::chrono::seconds(0))) {
-        case std::future_status::ready: return pending.get();
-        case std::future_status::deferred: return pending.get();  // There was no worker thread.
-        case std::future_status::timeout: return nullptr;
+        case std::future_status::ready:
+            return pending.get();
+        case std::future_status::deferred:
+            return pending.get();  // There was no worker thread.
+        case std::future_status::timeout:
+            return nullptr;
     }
     return nullptr;
 }

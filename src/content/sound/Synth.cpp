@@ -5,8 +5,9 @@
 
 namespace content::sound {
 
-
-float NoteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+float NoteHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 float Noise::Next() {
     // xorshift32: fast, and the same on every platform.
@@ -30,7 +31,9 @@ float Adsr::At(float t, float held) const {
     return holding(held) * (1.0f - u / release);
 }
 
-float Decay(float t, float seconds) { return t < 0 ? 0.0f : std::exp(-6.9f * t / seconds); }
+float Decay(float t, float seconds) {
+    return t < 0 ? 0.0f : std::exp(-6.9f * t / seconds);
+}
 
 void Filter::Tune(float hz, float q) {
     hz = std::clamp(hz, 10.0f, 0.45f * kSampleRate);

@@ -33,8 +33,8 @@ enum class Wave { Sine, Triangle, Saw, Square };
 /// One oscillator with band-limited edges (polyBLEP), so high notes do not alias into hiss.
 class Oscillator {
 public:
-    explicit Oscillator(Wave wave, float pulseWidth = 0.5f, double phase = 0) :
-        wave_(wave), width_(std::clamp(pulseWidth, 0.05f, 0.95f)), phase_(phase - std::floor(phase)) {}
+    explicit Oscillator(Wave wave, float pulseWidth = 0.5f, double phase = 0)
+        : wave_(wave), width_(std::clamp(pulseWidth, 0.05f, 0.95f)), phase_(phase - std::floor(phase)) {}
     /// The next sample at `hz` (below half the sample rate), -1 to 1; a pulse of width w is kept
     /// free of offset, so it swings from -2w to 2 - 2w. Inline: the music calls this some hundred
     /// million times.
@@ -43,9 +43,15 @@ public:
         const double t = phase_;
         float out = 0;
         switch (wave_) {
-            case Wave::Sine: out = std::sin(static_cast<float>(2.0 * kPi * t)); break;
-            case Wave::Triangle: out = static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t); break;
-            case Wave::Saw: out = static_cast<float>(2.0 * t - 1.0) - Blep(t, dt); break;
+            case Wave::Sine:
+                out = std::sin(static_cast<float>(2.0 * kPi * t));
+                break;
+            case Wave::Triangle:
+                out = static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
+                break;
+            case Wave::Saw:
+                out = static_cast<float>(2.0 * t - 1.0) - Blep(t, dt);
+                break;
             case Wave::Square: {
                 double fall = t + 1.0 - width_;
                 if (fall >= 1.0) fall -= 1.0;

@@ -40,11 +40,12 @@ bool JoinsSmoothly(const std::vector<float>& s) {
 
 TEST(SoundClips, HaveTheirLengths) {
     const std::pair<std::string_view, double> cases[] = {
-        {"engine", 1.0}, {"squeal", 0.9}, {"beep", 0.18}, {"beep-go", 0.6}, {"click", 0.03},
-        {"crowd", 6.0},  {"win", 2.4},    {"lose", 2.6},
+        {"engine", 1.0}, {"squeal", 0.9}, {"beep", 0.18}, {"beep-go", 0.6},
+        {"click", 0.03}, {"crowd", 6.0},  {"win", 2.4},   {"lose", 2.6},
     };
     for (auto [name, seconds] : cases) {
-        EXPECT_NEAR(static_cast<double>(Rendered(name).size()) / kSampleRate, seconds, 1.0 / kSampleRate) << name;
+        EXPECT_NEAR(static_cast<double>(Rendered(name).size()) / kSampleRate, seconds, 1.0 / kSampleRate)
+            << name;
     }
     for (const ClipInfo& clip : Catalogue()) {
         if (!clip.music) continue;
@@ -57,7 +58,8 @@ TEST(SoundClips, HaveTheirLengths) {
 TEST(SoundClips, AreHeardAndNeverClip) {
     for (const ClipInfo& clip : Catalogue()) {
         const std::vector<float>& samples = Rendered(clip.name);
-        const engine::AudioClipPtr built = engine::AudioClip::FromSamples(std::span<const float>(samples), 1, kSampleRate);
+        const engine::AudioClipPtr built =
+            engine::AudioClip::FromSamples(std::span<const float>(samples), 1, kSampleRate);
         int peak = 0;
         double power = 0;
         for (int16_t s : built->Samples()) {
@@ -83,10 +85,12 @@ TEST(SoundClips, LoopsJoinWithoutAClick) {
 TEST(SoundClips, SeamCheckFindsAClick) {
     // 1000.5 cycles of a sine in one second ends half a cycle out: the seam jumps.
     std::vector<float> broken(kSampleRate);
-    for (size_t i = 0; i < broken.size(); ++i) broken[i] = std::sin(2.0f * 3.14159265f * 1000.5f * i / kSampleRate + 1.0f);
+    for (size_t i = 0; i < broken.size(); ++i)
+        broken[i] = std::sin(2.0f * 3.14159265f * 1000.5f * i / kSampleRate + 1.0f);
     EXPECT_FALSE(JoinsSmoothly(broken));
     // 1000 whole cycles do not.
-    for (size_t i = 0; i < broken.size(); ++i) broken[i] = std::sin(2.0f * 3.14159265f * 1000.0f * i / kSampleRate + 1.0f);
+    for (size_t i = 0; i < broken.size(); ++i)
+        broken[i] = std::sin(2.0f * 3.14159265f * 1000.0f * i / kSampleRate + 1.0f);
     EXPECT_TRUE(JoinsSmoothly(broken));
 }
 
@@ -114,7 +118,8 @@ TEST(SoundClips, MusicHasBassAndCymbals) {
 }
 
 TEST(SoundClips, AreTheSameEachTime) {
-    for (const ClipInfo& clip : Catalogue()) EXPECT_EQ(RenderClip(clip.name), Rendered(clip.name)) << clip.name;
+    for (const ClipInfo& clip : Catalogue())
+        EXPECT_EQ(RenderClip(clip.name), Rendered(clip.name)) << clip.name;
 }
 
 }  // namespace

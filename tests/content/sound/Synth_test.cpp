@@ -23,7 +23,8 @@ int Crossings(Wave wave, float hz) {
 
 TEST(Oscillator, SoundsAtItsFrequencyWithinRange) {
     // A pulse of width 0.3, kept free of offset, swings from -0.6 to 1.4.
-    const std::pair<Wave, float> cases[] = {{Wave::Sine, 1.0f}, {Wave::Triangle, 1.0f}, {Wave::Saw, 1.0f}, {Wave::Square, 1.4f}};
+    const std::pair<Wave, float> cases[] = {
+        {Wave::Sine, 1.0f}, {Wave::Triangle, 1.0f}, {Wave::Saw, 1.0f}, {Wave::Square, 1.4f}};
     for (auto [wave, top] : cases) {
         for (float hz : {55.0f, 440.0f, 3520.0f}) {
             EXPECT_NEAR(Crossings(wave, hz), hz, 1.5f) << static_cast<int>(wave) << " at " << hz;
@@ -35,15 +36,17 @@ TEST(Oscillator, SoundsAtItsFrequencyWithinRange) {
                 sum += s;
             }
             EXPECT_LT(peak, top * 1.05f) << static_cast<int>(wave) << " at " << hz;
-            EXPECT_NEAR(sum / kSampleRate, 0.0f, 0.01f) << "offset of " << static_cast<int>(wave) << " at " << hz;
+            EXPECT_NEAR(sum / kSampleRate, 0.0f, 0.01f)
+                << "offset of " << static_cast<int>(wave) << " at " << hz;
         }
     }
 }
 
 TEST(Adsr, RisesHoldsAndFalls) {
     const Adsr env{.attack = 0.1f, .decay = 0.2f, .sustain = 0.5f, .release = 0.4f};
-    const std::pair<float, float> cases[] = {{-0.1f, 0.0f}, {0.0f, 0.0f},  {0.05f, 0.5f}, {0.1f, 1.0f}, {0.2f, 0.75f},
-                                             {0.5f, 0.5f},  {1.0f, 0.5f}, {1.2f, 0.25f}, {1.4f, 0.0f}, {9.0f, 0.0f}};
+    const std::pair<float, float> cases[] = {{-0.1f, 0.0f}, {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f},
+                                             {0.2f, 0.75f}, {0.5f, 0.5f}, {1.0f, 0.5f},  {1.2f, 0.25f},
+                                             {1.4f, 0.0f},  {9.0f, 0.0f}};
     for (auto [t, level] : cases) EXPECT_NEAR(env.At(t, 1.0f), level, 1e-4f) << t;
     // Let go during the attack, it falls from where it got to.
     const Adsr quick{.attack = 0.1f, .release = 0.1f};
