@@ -1,0 +1,120 @@
+#pragma once
+// The screen kit's tests: an engine on a hand-moved clock with input and the GUI in its frame, a
+// 1280x720 canvas, and the pointer and keys fed in as the player's device would.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/store/PlayerPrefsX.h"
+#include "core/store/SaveFile.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/Layout.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+
+/// Counts the calls by name it gets.
+class Counter : public engine::Behaviour {
+public:
+    int back = 0, race = 0;
+    void CallMainMenu() { ++back; }
+    void StartRace() { ++race; }
+    const engine::CallTable& Calls() const override {
+        return engine::CallsOf<Counter>(
+            {{"CallMainMenu", &Counter::CallMainMenu}, {"StartRace", &Counter::StartRace}});
+    }
+};
+
+class KitTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    KitTest() {
+        engine::Camera::SetScreenSize({1280, 720});
+        engine::Input::Reset();
+        engine::Time::SetScale(1);
+        engine.AddSystem(input);
+        engine.AddSystem(gui);
+    }
+    ~KitTest() override {
+        engine.Shutdown();
+        if (!storeFolder.empty()) std::filesystem::remove_all(storeFolder);
+        engine.RemoveSystem(gui);
+        engine.RemoveSystem(input);
+        engine::Input::Reset();
+        engine::Time::SetScale(1);
+    }
+
+    /// A save store of its own, empty, over a file in a fresh folder.
+    void FreshStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-kit-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        storeFolder = pattern;
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
+        ASSERT_TRUE(PlayerPrefsX::IsInitialized());
+    }
+
+    /// Frames of `dt` real seconds each.
+    void Frames(int n, double dt = kFrame) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(dt);
+            engine.RunFrame();
+        }
+    }
+    /// Frames until `seconds` of real time have passed.
+    void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    void Pointer(engine::InputEvent::Kind kind, engine::Vec2 at) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        engine::Input::Feed(e);
+        Frames(1);
+    }
+    void Press(engine::Vec2 at) { Pointer(engine::InputEvent::Kind::PointerDown, at); }
+    void MoveTo(engine::Vec2 at) { Pointer(engine::InputEvent::Kind::PointerMove, at); }
+    void Release(engine::Vec2 at) { Pointer(engine::InputEvent::Kind::PointerUp, at); }
+    void Tap(engine::Vec2 at) {
+        Press(at);
+        Release(at);
+    }
+    /// A key goes down in the next frame and up in the one after.
+    void Key(engine::Key key) {
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::KeyDown;
+        e.key = key;
+        engine::Input::Feed(e);
+        Frames(1);
+        e.kind = engine::InputEvent::Kind::KeyUp;
+        engine::Input::Feed(e);
+        Frames(1);
+    }
+
+    /// An element of the canvas at a pixel rectangle, origin bottom left.
+    engine::Object& Box(std::string_view name, engine::Rect r, engine::Object* parent = nullptr) {
+        engine::Object& o = engine::Object::Create(name, parent ? parent : &canvas.Object());
+        o.AddComponent<engine::gui::Layout>()
+            .Anchor({0, 0})
+            .Pivot({0, 0})
+            .Offset(engine::gui::Px(r.x), engine::gui::Px(r.y))
+            .Sized(engine::gui::Px(r.w), engine::gui::Px(r.h));
+        return o;
+    }
+
+    std::filesystem::path storeFolder;
+    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock& clock = *ownedClock;
+    engine::Engine engine{std::move(ownedClock)};
+    engine::InputSystem input;
+    engine::gui::GuiSystem gui;
+    engine::gui::Canvas& canvas = engine::gui::Canvas::Create("Canvas");
+    Counter& counter = engine::Object::Create("Counter").AddComponent<Counter>();
+};
