@@ -1,0 +1,34 @@
+#include "core/kit/SimpleAndroidHelper.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+
+SimpleAndroidHelper& SimpleAndroidHelper::Instance() {
+    if (!_instance) {
+        engine::Object& o = engine::Object::Create("SimpleAndroidHelper");
+        o.KeepAcrossScenes();
+        o.AddComponent<SimpleAndroidHelper>();
+    }
+    return *_instance;
+}
+
+void SimpleAndroidHelper::SetEscapeMethod(engine::Ref<engine::Behaviour> obj, std::string_view method) {
+    SimpleAndroidHelper& helper = Instance();
+    helper.methodObj = std::move(obj);
+    helper.methodName = method;
+}
+
+void SimpleAndroidHelper::OnCreate() {
+    if (_instance && _instance.Get() != this) {
+        engine::Object::Destroy(static_cast<engine::Component&>(*this));
+        return;
+    }
+    _instance = this;
+}
+
+void SimpleAndroidHelper::OnFrame() {
+    if (!methodObj || methodName.empty()) return;
+    if (engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::ButtonPressed("Cancel")) {
+        engine::CallByName(methodObj, methodName);
+    }
+}
