@@ -23,6 +23,9 @@ inline constexpr Color kDanger = Color::FromHex(0xe5484d);
 inline constexpr Color kLocked = Color::FromHex(0x6b7280);
 inline constexpr Color kCharcoal = Color::FromHex(0x2a2d34);     ///< Track deck.
 inline constexpr Color kRail = Color::FromHex(0xd9dde6);
+inline constexpr Color kButton = Color::FromHex(0x2a3f82);       ///< Buttons at rest other than the main action.
+inline constexpr Color kScrim = Color::FromHex(0x02050f, 0.72f); ///< Over the screen behind a dialog.
+inline constexpr Color kHairline = Color{1, 1, 1, 0.07f};        ///< Edges of cards on a panel.
 
 // Type sizes, as fractions of the screen height
 inline constexpr float kTitleSize = 0.085f;
