@@ -1,7 +1,11 @@
 #include "scenes/SceneTable.h"
 
+#include "content/KitSounds.h"
 #include "core/GlobalInfo.h"
+#include "core/kit/SimpleButtonHelper.h"
 #include "engine/scene/World.h"
+#include "scenes/LoadingScenes.h"
+#include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
 
 namespace scenes {
@@ -11,6 +15,12 @@ void RegisterScenes() {
     world.RegisterScene("MardekoIntro", BuildSplash);
     world.RegisterScene("MardekoAutoSaveInfo", BuildAutoSaveNotice);
     world.RegisterScene(GlobalInfo::loadingStartDatabase, BuildStartingDatabase);
+    world.RegisterScene(GlobalInfo::loading, BuildNewerLoading);
+    world.RegisterScene("Loading _veyra", BuildOlderLoading);
+    world.RegisterScene("Loading", BuildOlderLoading);
+    world.RegisterScene("Novidades_Veyra", BuildNews);
+    // The shared click of every kit button, made at its first use.
+    SimpleButtonHelper::clickEventSound = content::ClickSound;
 }
 
 }  // namespace scenes

@@ -1,0 +1,93 @@
+#include "scenes/NewsScene.h"
+
+#include "content/LoadingArt.h"
+#include "content/Theme.h"
+#include "core/news/PreMenu.h"
+#include "engine/gui/PanelGroup.h"
+#include "engine/gui/ShapeGraphic.h"
+#include "engine/gui/Sprite.h"
+#include "scenes/LoadingScenes.h"
+#include "scenes/kit/Screen.h"
+
+namespace scenes {
+namespace {
+
+using content::Icon;
+using engine::Object;
+using kit::Px;
+using kit::Vh;
+
+struct NewsItem {
+    Icon icon;
+    const char* title;
+    const char* line;
+};
+constexpr NewsItem kNews[] = {
+    {Icon::Camera, "GHOST RACES", "Race the recorded run of another player, right on your own lane."},
+    {Icon::Track, "TRACK EDITOR", "Chain pieces into a circuit of your own, test-drive it and share it."},
+    {Icon::Star, "COMMUNITY TRACKS", "Download the best-rated tracks and rate them from one to five stars."},
+    {Icon::Medal, "WEEKLY CONTEST", "Sign up a track and race for the top of the online leaderboards."},
+};
+
+/// The circuit in a card of its own: the background track shown with the news.
+Object& AddHero(const kit::Box& body) {
+    kit::Box card = body.Card("PistaFundo");
+    card.Place().anchorMin = {0, 0};
+    card.Place().anchorMax = {0.42f, 1};
+    card.Place().size = {Px(0), -(kit::kTarget + kit::kGap)};
+    card.Place().position = {Px(0), (kit::kTarget + kit::kGap) * 0.5f};
+    Object& art = Object::Create("Circuit", &card.Object());
+    art.AddComponent<engine::gui::Layout>().Fill();
+    auto& circuit = art.AddComponent<engine::gui::ShapeGraphic>();
+    circuit.designBox = content::kCircuitBox;
+    circuit.paint = content::PaintCircuit;
+    return card.Place().Object();
+}
+
+void AddItems(const kit::Box& body) {
+    kit::Box column = body.Column("Items", Vh(1.2f));
+    column.Layout().anchorMin = {0.45f, 0};
+    column.Layout().size = {Px(0), -(kit::kTarget + kit::kGap)};
+    column.Layout().position = {Px(0), (kit::kTarget + kit::kGap) * 0.5f};
+    column.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
+    for (const NewsItem& item : kNews) column.Item(item.icon, item.title, item.line);
+}
+
+}  // namespace
+
+void BuildNews() {
+    const kit::Screen screen = kit::Screen::Create("News", kit::Screen::Bar::None);
+    auto& news = Object::Create("PreMenu").AddComponent<PreMenu>();
+    Object& root = screen.Canvas().Object();
+    // The loading pictures lie under the news, for the frame in which the screen leaves at once.
+    const kit::Box whole(*Object::Find("Stage"));
+    news.tela1 = AddCircuitPicture(whole, "tela1");
+    news.tela2 = AddRacerPicture(whole, "tela2");
+
+    Object& panels = Object::Create("Panels", &root);
+    panels.AddComponent<engine::gui::Layout>().Fill();
+    news.panelManager = panels.AddComponent<engine::gui::PanelGroup>();
+    const kit::Box panel = kit::Box(panels).Area(PreMenu::PANEL_NOVIDADES);
+    panel.Object().SetActive(false);
+    auto& cover = panel.Object().AddComponent<engine::gui::Sprite>();
+    cover.color = theme::kBackground;
+
+    const kit::Box safe = panel.Safe("Safe");
+    const kit::TopBar bar = kit::MakeTopBar(safe.Object(), "", true, false);
+    bar.back->Calls(news, "NovidadesOK");
+    news.novidadeTitle = *bar.title;
+    const kit::Box body = safe.Area("Body");
+    body.Layout().Fill(Px(0), Px(0), Px(0), kit::kTopBar + kit::kGap);
+    news.pistaFundo = AddHero(body);
+    news.pistaFundo->SetActive(false);
+    AddItems(body);
+    body.PrimaryButton("CONTINUE").Calls(news, "NovidadesOK");
+    SimpleButtonHelper& quit = body.Button("QUIT");
+    kit::Place(quit)
+        .Anchor({1, 0})
+        .Pivot({0.5f, 0.5f})
+        .Offset(-(kit::kButtonWidth * 1.5f + kit::kGap), kit::kTarget * 0.5f);
+    quit.Calls(news, "Quit");
+}
+
+}  // namespace scenes
