@@ -207,7 +207,7 @@ void Body(shapes::Painter& p) {
 
 void PaintCircuit(engine::Mesh& mesh, float unitsPerPixel) {
     shapes::Painter glow(mesh);
-    glow.RadialDisk({0, 0}, 1.6f, theme::kPanelRaised.WithAlpha(0.55f), theme::kPanelRaised.WithAlpha(0));
+    glow.RadialDisk({0, 0}, 1.0f, theme::kPanelRaised.WithAlpha(0.55f), theme::kPanelRaised.WithAlpha(0));
     shapes::Painter soft(mesh, 0.08f);
     const std::vector<Vec2> line = CentreLine();
     soft.Stroke(Shifted(line, 0, {0.03f, -0.05f}), kDeck + 0.1f, Color{0, 0, 0, 0.45f});

@@ -8,7 +8,7 @@
 namespace content {
 
 /// The design box of the circuit.
-inline constexpr engine::Rect kCircuitBox{-1.6f, -1.0f, 3.2f, 2.0f};
+inline constexpr engine::Rect kCircuitBox{-1.72f, -1.06f, 3.44f, 2.12f};
 /// A closed circuit of two lanes with kerbs, a chequered line and two cars, over a soft glow.
 void PaintCircuit(engine::Mesh& mesh, float unitsPerPixel);
 

@@ -81,13 +81,9 @@ void BuildNews() {
     news.pistaFundo = AddHero(body);
     news.pistaFundo->SetActive(false);
     AddItems(body);
-    body.PrimaryButton("CONTINUE").Calls(news, "NovidadesOK");
-    SimpleButtonHelper& quit = body.Button("QUIT");
-    kit::Place(quit)
-        .Anchor({1, 0})
-        .Pivot({0.5f, 0.5f})
-        .Offset(-(kit::kButtonWidth * 1.5f + kit::kGap), kit::kTarget * 0.5f);
-    quit.Calls(news, "Quit");
+    const kit::Box actions = body.Actions();
+    actions.Button("QUIT").Calls(news, "Quit");
+    actions.PrimaryButton("CONTINUE").Calls(news, "NovidadesOK");
 }
 
 }  // namespace scenes

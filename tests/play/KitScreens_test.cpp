@@ -8,6 +8,7 @@
 #include "PlayFixture.h"
 #include "core/GlobalInfo.h"
 #include "core/kit/PagingMarker.h"
+#include "core/kit/SimpleButtonHelper.h"
 #include "core/loading/LoadingManager.h"
 #include "core/loading/Navigation_Loading.h"
 #include "engine/gui/Canvas.h"
@@ -59,10 +60,10 @@ void BuildSample() {
     panel.PrimaryButton("RACE").Calls(menu, "StartRace");
     const kit::Panel other = screen.Panel("PANEL_OTHER");
     other.PrimaryButton("OTHER").Calls(menu, "StartRace");
-    kit::Place(other.Button("LEFT"))
-        .Anchor({0, 0})
-        .Pivot({0.5f, 0.5f})
-        .Offset(kit::kButtonWidth * 0.5f, kit::kTarget * 0.5f);
+    kit::PinTo(other.Button("LEFT"), {0, 0})
+        .Object()
+        .GetComponent<SimpleButtonHelper>()
+        ->Calls(menu, "CallMainMenu");
     const kit::Dialog dialog = screen.Dialog("LEAVE THE GAME?");
     dialog.Line("Your progress is saved.");
     dialog.Button("STAY").Calls(menu, "CallMainMenu");

@@ -151,6 +151,11 @@ engine::gui::Layout& FillSafe(engine::gui::Layout& layout, Length extraTop) {
                        Px(insets.w) + edge + extraTop);
 }
 
+engine::gui::Layout& PinTo(engine::Component& component, engine::Vec2 corner) {
+    Layout& layout = Place(component);
+    return AnchorCorner(layout, corner, layout.size.x, layout.size.y);
+}
+
 engine::gui::Layout& Place(engine::Component& component) {
     Object& o = component.Object();
     Layout* layout = o.GetComponent<Layout>();
@@ -254,7 +259,12 @@ SimpleButtonHelper& Box::Button(std::string_view label) const {
 
 SimpleButtonHelper& Box::PrimaryButton(std::string_view label) const {
     engine::Object& o = Child(*object_, "Primary");
-    AnchorCorner(*o.GetComponent<engine::gui::Layout>(), {1, 0}, kButtonWidth, kTarget);
+    auto& layout = *o.GetComponent<engine::gui::Layout>();
+    if (object_->GetComponent<Stack>()) {
+        layout.Sized(kButtonWidth, kTarget);
+    } else {
+        AnchorCorner(layout, {1, 0}, kButtonWidth, kTarget);
+    }
     SimpleButtonHelper& button = MakeButton(o, theme::kAccent, Colors::Orange);
     Caption(Face(button), label);
     return button;
@@ -268,6 +278,13 @@ SimpleButtonHelper& Box::IconButton(content::Icon icon, std::string_view name) c
     art.GetComponent<engine::gui::Layout>()->Fill(Vh(2.6f));
     IconArt(art, icon);
     return button;
+}
+
+Box Box::Actions() const {
+    Box row = Row("Actions", kGap);
+    row.Layout().Band(0, kTarget);
+    row.Object().GetComponent<Stack>()->justify = Stack::Align::End;
+    return row;
 }
 
 PagingMarker& Box::PageDots(int pages) const {
@@ -376,7 +393,7 @@ TopBar MakeTopBar(engine::Object& parent, std::string_view title, bool withBack,
     Length titleLeft = Px(0);
     if (withBack) {
         bar.back = &box.IconButton(content::Icon::Back, "Back");
-        kit::Place(*bar.back).Anchor({0, 0.5f});
+        PinTo(*bar.back, {0, 0.5f});
         titleLeft = kTarget + kGap * 1.5f;
     }
     engine::Object& titleObject = Child(o, "Title");

@@ -50,6 +50,10 @@ enum class State {
 /// Stretches a layout over its parent less the canvas's safe margins and any notch, and `extraTop`.
 engine::gui::Layout& FillSafe(engine::gui::Layout& layout, Length extraTop = {});
 
+/// Anchors a component's object at a point of its parent ({0, 1} top left, {1, 0} bottom right) with
+/// its centre as the pivot, so that a press scales it about its middle. Keeps its size.
+engine::gui::Layout& PinTo(engine::Component& component, engine::Vec2 corner);
+
 /// The layout of a component's object, to place it: Place(button).Anchor({0, 0}).Offset(...).
 engine::gui::Layout& Place(engine::Component& component);
 
@@ -87,8 +91,12 @@ public:
     engine::gui::ShapeGraphic& Icon(content::Icon icon, Length size = Vh(6)) const;
     /// A button at rest in the palette's grey, `kButtonWidth` wide and a target high.
     SimpleButtonHelper& Button(std::string_view label) const;
-    /// The screen's main action: the one orange button, at the bottom right of this box.
+    /// The screen's main action: the one orange button, at the bottom right of this box (or next in
+    /// line when this box is a row).
     SimpleButtonHelper& PrimaryButton(std::string_view label) const;
+    /// A row of buttons along the bottom of this box, filling from the right: other actions first,
+    /// the main one last, so that it ends bottom right.
+    Box Actions() const;
     /// A square button showing an icon (the way back, arrows, pause).
     SimpleButtonHelper& IconButton(content::Icon icon, std::string_view name) const;
     /// Page dots, centred in a row a target high; `pages` dots, the first lit.

@@ -150,10 +150,7 @@ SimpleButtonHelper& Dialog::Button(std::string_view label) const {
 }
 
 SimpleButtonHelper& Dialog::PrimaryButton(std::string_view label) const {
-    SimpleButtonHelper& button = Box(*buttons_).PrimaryButton(label);
-    // In the row, the stack places it: last, at the right end.
-    kit::Place(button).Anchor({0.5f, 0.5f}).Sized(kButtonWidth, kTarget).Offset(Px(0), Px(0));
-    return button;
+    return Box(*buttons_).PrimaryButton(label);
 }
 
 }  // namespace kit
