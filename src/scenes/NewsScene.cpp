@@ -1,6 +1,7 @@
 #include "scenes/NewsScene.h"
 
 #include "content/LoadingArt.h"
+#include "content/SplashArt.h"
 #include "content/Theme.h"
 #include "core/news/PreMenu.h"
 #include "engine/gui/PanelGroup.h"
@@ -37,10 +38,12 @@ Object& AddHero(const kit::Box& body) {
     card.Place().size = {Px(0), -(kit::kTarget + kit::kGap)};
     card.Place().position = {Px(0), (kit::kTarget + kit::kGap) * 0.5f};
     Object& art = Object::Create("Circuit", &card.Object());
-    art.AddComponent<engine::gui::Layout>().Fill();
+    art.AddComponent<engine::gui::Layout>().Fill(Px(0), kit::kCaptionText * 1.5f, Px(0), Px(0));
     auto& circuit = art.AddComponent<engine::gui::ShapeGraphic>();
     circuit.designBox = content::kCircuitBox;
     circuit.paint = content::PaintCircuit;
+    engine::gui::Label& tagline = card.Text("BUILD IT. RACE IT. SHARE IT.", kit::TextStyle::Caption);
+    kit::Place(tagline).anchorMin.y = kit::Place(tagline).anchorMax.y = kit::Place(tagline).pivot.y = 0;
     return card.Place().Object();
 }
 
@@ -60,17 +63,22 @@ void BuildNews() {
     auto& news = Object::Create("PreMenu").AddComponent<PreMenu>();
     Object& root = screen.Canvas().Object();
     // The loading pictures lie under the news, for the frame in which the screen leaves at once.
-    const kit::Box whole(*Object::Find("Stage"));
-    news.tela1 = AddCircuitPicture(whole, "tela1");
-    news.tela2 = AddRacerPicture(whole, "tela2");
+    news.tela1 = AddCircuitPicture(screen.Stage(), "tela1");
+    news.tela2 = AddRacerPicture(screen.Stage(), "tela2");
 
     Object& panels = Object::Create("Panels", &root);
     panels.AddComponent<engine::gui::Layout>().Fill();
     news.panelManager = panels.AddComponent<engine::gui::PanelGroup>();
     const kit::Box panel = kit::Box(panels).Area(PreMenu::PANEL_NOVIDADES);
     panel.Object().SetActive(false);
-    auto& cover = panel.Object().AddComponent<engine::gui::Sprite>();
-    cover.color = theme::kBackground;
+    // The news covers the pictures: a clear sprite that takes the pointer, under the backdrop's gradient.
+    panel.Object().AddComponent<engine::gui::Sprite>().color = theme::kBackground.WithAlpha(0);
+    Object& backdrop = Object::Create("Backdrop", &panel.Object());
+    backdrop.AddComponent<engine::gui::Layout>().Fill();
+    auto& gradient = backdrop.AddComponent<engine::gui::ShapeGraphic>();
+    gradient.designBox = {0, 0, 1, 1};
+    gradient.keepAspect = false;
+    gradient.paint = content::PaintBackdrop;
 
     const kit::Box safe = panel.Safe("Safe");
     const kit::TopBar bar = kit::MakeTopBar(safe.Object(), "", true, false);
