@@ -49,6 +49,9 @@ void BuildSample() {
     card.Place().size = {kit::Px(0), -(kit::kTarget + kit::kGap)};
     card.Place().position = {kit::Px(0), (kit::kTarget + kit::kGap) * 0.5f};
     card.Notice(kit::State::Locked, "LOCKED", "Win the track before to race this one.");
+    kit::Box dots = card.Area("Dots");
+    dots.Layout().Band(0, kit::Vh(4));
+    dots.PageDots(5);
     kit::Box right = panel.Area("Right");
     right.Layout().anchorMin = {0.5f, 0};
     right.Layout().size = {kit::Px(0), -(kit::kTarget + kit::kGap)};
@@ -202,6 +205,30 @@ TEST_F(KitScreensTest, KitScreensFitFromFourByThreeToTwentyOneByNineAndAfterEver
         }
         driver.reset();
         std::filesystem::remove_all(dataDir);
+    }
+}
+
+TEST_F(KitScreensTest, PageDotsKeepTheirShareOfTheScreenThroughEveryResize) {
+    Start("KitSample");
+    Frames(2);
+    const auto* marker = Object::Find("Dots")->GetComponentInChildren<PagingMarker>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(marker->pageIndicator.size(), 5u);
+    auto spacing = [&] {
+        engine::gui::LayOutAll();
+        const auto* canvas = marker->Object().GetComponentInParent<engine::gui::Canvas>();
+        auto centre = [&](size_t i) {
+            const engine::gui::Graphic& dot = *marker->pageIndicator[i];
+            return canvas->ToScreen(dot.Object(), dot.DrawnRect()).Center();
+        };
+        return (centre(4).x - centre(0).x) / engine::Camera::ScreenSize().y;
+    };
+    const float at720 = spacing();
+    EXPECT_GT(at720, 0.05f);
+    for (Vec2 size : {Vec2(2560, 1080), Vec2(800, 480), Vec2(3840, 2160)}) {
+        engine::Camera::SetScreenSize(size);
+        Frames(2);
+        EXPECT_NEAR(spacing(), at720, at720 * 0.02f) << size.x << "x" << size.y;
     }
 }
 
