@@ -1,6 +1,6 @@
 #include "scenes/SceneTable.h"
 
-#include "content/KitSounds.h"
+#include "content/sound/SoundBank.h"
 #include "core/GlobalInfo.h"
 #include "core/kit/SimpleButtonHelper.h"
 #include "engine/scene/World.h"
@@ -19,8 +19,8 @@ void RegisterScenes() {
     world.RegisterScene("Loading _veyra", BuildOlderLoading);
     world.RegisterScene("Loading", BuildOlderLoading);
     world.RegisterScene("Novidades_Veyra", BuildNews);
-    // The shared click of every kit button, made at its first use.
-    SimpleButtonHelper::clickEventSound = content::ClickSound;
+    // The shared click of every kit button, from the game's sounds.
+    SimpleButtonHelper::clickEventSound = [] { return content::sound::SoundBank::Shared().Get("click"); };
 }
 
 }  // namespace scenes

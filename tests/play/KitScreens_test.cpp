@@ -14,6 +14,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Screen.h"
+#include "engine/host/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "scenes/kit/Screen.h"
@@ -80,14 +81,14 @@ protected:
         engine::World::Current().RegisterScene("KitSample", BuildSample);
     }
     void TearDown() override {
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
         PlayTest::TearDown();
+        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) driver->Frame();
     }
-    /// Starts on a scene with the screen at a size.
-    void StartAt(const std::string& scene, Vec2 size) {
+    /// Starts on a scene with the screen at a size, and with the web server at `server`.
+    void StartAt(const std::string& scene, Vec2 size, const std::string& server = "") {
         app::Settings settings;
         settings.dataDir = dataDir.string();
         settings.scene = scene;
@@ -95,11 +96,20 @@ protected:
         settings.seed = 7;
         settings.width = static_cast<int>(size.x);
         settings.height = static_cast<int>(size.y);
+        settings.server = server;
         std::string error;
+        errorsAtStart = engine::Log::ErrorCount();
         driver = drive::Driver::Start(settings, error);
         ASSERT_TRUE(driver) << error;
     }
 };
+
+/// Every text on screen, one a line; read without the driver, which stops at an error logged before.
+std::string Texts() {
+    std::string all;
+    for (const auto& t : engine::gui::TextsOnScreen()) all += t.text + "\n";
+    return all;
+}
 
 bool SelfOrAbove(const Object* above, const Object* o) {
     for (; o; o = o->Parent()) {
@@ -179,8 +189,9 @@ void ExpectLaidOutWell(const std::string& scene, bool hasControls = true) {
     }
 }
 
-TEST_F(KitScreensTest, EveryRegisteredSceneBindsItsControlsToMethodsTheirTargetsHave) {
+TEST_F(KitScreensTest, EveryKitButtonOfEverySceneCallsAMethodItsTargetHasOnceTheSceneRuns) {
     Start();
+    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New", "Intro_pc"});
     for (const std::string& name : engine::World::Current().SceneNames()) {
         engine::World::Current().LoadScene(name);
         for (int frame = 0; frame < 6; ++frame) {
@@ -263,12 +274,13 @@ TEST_F(KitScreensTest, ADialogComesOverTheScreenAndItsScrimTakesThePressesBehind
 
 TEST_F(KitScreensTest, TheOlderLoadingScenesShowTheirTwoPicturesInTurn) {
     LoadingManager::toShow = false;
+    // With a target written before (in this process), the scene hands over to a menu not built yet.
+    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New"});
     Start("Loading");
-    EXPECT_NE(Play("texts\n").find("put your car back"), std::string::npos) << "the first visit: the racer";
+    EXPECT_NE(Texts().find("put your car back"), std::string::npos) << "the first visit: the racer";
     engine::World::Current().LoadScene("Loading _veyra");
     Frames(2);
-    EXPECT_NE(Play("texts\n").find("Ease off before a curve"), std::string::npos)
-        << "the next one: the circuit";
+    EXPECT_NE(Texts().find("Ease off before a curve"), std::string::npos) << "the next one: the circuit";
     ExpectLaidOutWell("Loading _veyra", false);
 }
 
@@ -298,23 +310,23 @@ TEST_F(KitScreensTest, WhileAGhostDownloadsTheNewerLoadingSceneShowsItsNoticeAnd
     SilentServer server;
     GlobalInfo::currentGameMode = GlobalInfo::GameModes::GhostMode;
     Navigation_Loading::nextLevel = std::string("Pista07");
-    app::Settings settings;
-    settings.dataDir = dataDir.string();
-    settings.scene = GlobalInfo::loading;
-    settings.platform = "linux";
-    settings.seed = 7;
-    settings.server = server.Url();
-    std::string error;
-    driver = drive::Driver::Start(settings, error);
-    ASSERT_TRUE(driver) << error;
+    StartAt(GlobalInfo::loading, {1280, 720}, server.Url());
     Frames(1);
     EXPECT_NE(Play("texts\n").find("DOWNLOADING YOUR RIVAL'S GHOST"), std::string::npos);
     auto* dots = Object::Find("Dots")->GetComponent<PagingMarker>();
-    const int before = dots->currentPageIndex;
-    Play("wait 0.9\n");
-    EXPECT_NE(dots->currentPageIndex, before) << "the waiting indicator steps while the ghost downloads";
+    int steps = 0;
+    for (int frame = 0, last = dots->currentPageIndex; frame < 60; ++frame) {
+        Frames(1);
+        steps += dots->currentPageIndex != last;
+        last = dots->currentPageIndex;
+    }
+    // A step every 0.8 s of game time, which runs at the time scale the start-up set.
+    EXPECT_EQ(steps, static_cast<int>(engine::Time::Scale() / 0.8f))
+        << "the waiting indicator steps while the ghost downloads";
     EXPECT_EQ(Scene(), GlobalInfo::loading);
     ExpectLaidOutWell("the newer loading scene", false);
+    // The later tests of this process find the newer loading scene's target as it started.
+    Navigation_Loading::nextLevel = std::string("Menu_Veyra_Mobile_New");
 }
 
 }  // namespace

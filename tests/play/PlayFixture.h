@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "engine/host/Log.h"
@@ -15,11 +17,13 @@
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {
+        engine::Log::SetListener(nullptr);
         // An error the game logs fails the test, whether a script or a bare frame met it.
         if (driver) {
             EXPECT_EQ(engine::Log::ErrorCount() - errorsAtStart, expectedErrors) << "errors logged (above)";
@@ -51,6 +55,17 @@ protected:
     }
 
     static std::string Scene() { return engine::World::Current().SceneName(); }
+
+    /// Expects the error of each load of these scenes that is refused because they have no builder
+    /// yet: the start-up and loading scenes hand over to the intro and the main menu, not built so far.
+    void ExpectRefusedLoadsOf(std::vector<std::string> scenes) {
+        engine::Log::SetListener([this, scenes](engine::LogLevel level, std::string_view line) {
+            for (const std::string& scene : scenes) {
+                if (level == engine::LogLevel::Error && line == "unknown scene \"" + scene + "\"")
+                    ++expectedErrors;
+            }
+        });
+    }
 
     /// Runs frames until `scene` has loaded; the seconds that took, or -1 past `limit` seconds.
     double SecondsUntilScene(const std::string& scene, double limit) {

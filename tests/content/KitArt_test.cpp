@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "content/Icons.h"
-#include "content/KitSounds.h"
 #include "content/LoadingArt.h"
 #include "content/Marks.h"
 
@@ -43,20 +40,6 @@ TEST(KitArt, TheMarksAndThePicturesStayInsideTheirBoxes) {
     ExpectInside(content::SegmentPainter({28.8f, 12}, 1.5f), {0, 0, 28.8f, 12}, "segment");
     ExpectInside(content::PaintCircuit, content::kCircuitBox, "circuit");
     ExpectInside(content::PaintRacer, content::kRacerBox, "racer");
-}
-
-TEST(KitArt, TheClickIsShortStartsAndEndsInSilenceAndNeverClips) {
-    const engine::AudioClipPtr click = content::ClickSound();
-    ASSERT_TRUE(click);
-    EXPECT_EQ(content::ClickSound(), click) << "made once, at the first use";
-    EXPECT_NEAR(click->Length(), 0.04, 0.005);
-    const auto& samples = click->Samples();
-    int loudest = 0;
-    for (int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-    EXPECT_GT(loudest, 32767 / 4) << "loud enough to hear";
-    EXPECT_LE(loudest, 32767 / 2 + 1) << "well clear of clipping";
-    EXPECT_LT(std::abs(samples.front()), loudest / 20) << "no pop at the start";
-    EXPECT_EQ(samples.back(), 0) << "none at the end";
 }
 
 }  // namespace
