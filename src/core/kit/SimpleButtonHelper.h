@@ -26,8 +26,8 @@ public:
     /// The palette colours a button can take.
     enum class ObjectColors { None = 0, Blue = 1, Red = 2, Orange = 3, Green = 4, Gray = 5, White = 6 };
 
-    /// The sound of the resource "ClickEvent", which the first button of a scene makes: registered by
-    /// the layer that synthesises sounds. Unset, buttons work silently.
+    /// The sound of the resource "ClickEvent", which the first button of a scene makes; the scene table
+    /// registers the game's click. Unset, buttons work silently.
     static inline std::function<engine::AudioClipPtr()> clickEventSound;
 
     std::vector<engine::Ref<engine::gui::Sprite>> buttonSprites;  ///< The coloured parts; may be empty.

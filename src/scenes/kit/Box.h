@@ -32,7 +32,7 @@ namespace kit {
 class RowList;
 
 enum class TextStyle {
-    Title,    ///< Bold italic capitals, the largest.
+    Title,    ///< Black italic, the largest.
     Heading,  ///< Bold italic.
     Body,     ///< Regular.
     Caption,  ///< Small, dimmed.
