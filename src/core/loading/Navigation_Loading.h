@@ -31,9 +31,8 @@ public:
     bool isGameplayScene = false;   ///< Ghost mode is on and the target is a built-in race scene.
 
     engine::Ref<engine::Object> loadingFeedback;  ///< A notice shown while a ghost downloads.
-    /// The waiting indicator (a PagingMarker), stepped through its "CallCoUpdate" while the ghost
-    /// downloads; the first call starts it, later ones do nothing.
-    // TODO(merge): a Ref<PagingMarker> with a direct call, once the screen kit has the class.
+    /// The waiting indicator (a PagingMarker), started through its "CallCoUpdate" by name while the
+    /// ghost downloads; the first call starts it, later ones do nothing.
     engine::Ref<engine::Behaviour> loadingFeedbackPaging;
 
     /// The scene this visit loads: the target written last; none before any.
