@@ -27,7 +27,7 @@ struct PhysicsMaterial {
 };
 
 /// The geometry of a collider in its object's local, unscaled units; the object's scale applies on top.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
     Vec3 size{1};         ///< Box: edge lengths.
@@ -37,7 +37,7 @@ struct ShapeSpec {
     MeshPtr mesh;         ///< Mesh: its triangles (or their hull when convex).
     uint64_t meshVersion = 0;
     bool convex = false;  ///< Mesh: use the convex hull of its vertices.
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeDesc&) const = default;
 };
 
 class Collider : public Component {
@@ -53,7 +53,7 @@ public:
     /// The body this collider moves with: the nearest active one on its object or above; nullptr when static.
     RigidBody* AttachedRigidBody() const;
     /// The shape as it stands now.
-    virtual ShapeSpec Shape() const = 0;
+    virtual ShapeDesc Shape() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

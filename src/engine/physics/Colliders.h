@@ -9,14 +9,14 @@ class BoxCollider final : public Collider {
 public:
     Vec3 size{1};  ///< Edge lengths in local units.
 
-    ShapeSpec Shape() const override { return {.kind = ShapeSpec::Kind::Box, .size = size}; }
+    ShapeDesc Shape() const override { return {.kind = ShapeDesc::Kind::Box, .size = size}; }
 };
 
 class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;  ///< Local units; the largest axis of the object's scale applies.
 
-    ShapeSpec Shape() const override { return {.kind = ShapeSpec::Kind::Sphere, .radius = radius}; }
+    ShapeDesc Shape() const override { return {.kind = ShapeDesc::Kind::Sphere, .radius = radius}; }
 };
 
 /// A cylinder with rounded ends along one local axis.
@@ -26,8 +26,8 @@ public:
     float height = 2;     ///< End to end, caps included; never less than twice the radius.
     int direction = 1;    ///< The long axis: 0 x, 1 y, 2 z.
 
-    ShapeSpec Shape() const override {
-        return {.kind = ShapeSpec::Kind::Capsule, .radius = radius, .height = height, .axis = direction};
+    ShapeDesc Shape() const override {
+        return {.kind = ShapeDesc::Kind::Capsule, .radius = radius, .height = height, .axis = direction};
     }
 };
 
@@ -38,8 +38,8 @@ public:
     MeshPtr mesh;
     bool convex = false;  ///< Use the convex hull of the vertices.
 
-    ShapeSpec Shape() const override {
-        return {.kind = ShapeSpec::Kind::Mesh, .mesh = mesh, .meshVersion = mesh ? mesh->Version() : 0,
+    ShapeDesc Shape() const override {
+        return {.kind = ShapeDesc::Kind::Mesh, .mesh = mesh, .meshVersion = mesh ? mesh->Version() : 0,
                 .convex = convex};
     }
 };

@@ -97,10 +97,10 @@ struct ColliderRecord {
     bool registered = false;
     Role role = Role::None;
     BodyRecord* body = nullptr;  ///< The body it moves with.
-    ShapeSpec spec;              ///< Shape as built.
+    ShapeDesc desc;              ///< Shape as built.
     Vec3 scale{0};
     bool hull = false;           ///< A mesh built as its convex hull.
-    bool built = false;          ///< A shape was tried for `spec`; it may have given none.
+    bool built = false;          ///< A shape was tried for `desc`; it may have given none.
     bool trigger = false;
     int layer = 0;
     std::unique_ptr<btTriangleMesh> triangles;
@@ -133,8 +133,8 @@ struct JointRecord {
     std::array<JointAxis, 6> axes;
 };
 
-/// Builds `r.shape` for a spec at a scale; false, with no shape, when the spec describes none.
-bool BuildShape(ColliderRecord& r, const ShapeSpec& spec, Vec3 scale, bool hull);
+/// Builds `r.shape` for a desc at a scale; false, with no shape, when the desc describes none.
+bool BuildShape(ColliderRecord& r, const ShapeDesc& desc, Vec3 scale, bool hull);
 
 /// Mass as the simulation may use it.
 float SafeMass(float mass);

@@ -1,4 +1,4 @@
-// Bullet shapes for the collider specs. Scale is baked into the dimensions, so no shape carries a
+// Bullet shapes for the collider descriptions. Scale is baked into the dimensions, so no shape carries a
 // scaling of its own and a scale change simply builds the shape again.
 
 #include <btBulletCollisionCommon.h>
@@ -16,11 +16,11 @@ constexpr float kHullMargin = 0.01f;
 
 float MaxOf(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 
-std::unique_ptr<btCollisionShape> Capsule(const ShapeSpec& spec, Vec3 scale) {
-    const int axis = std::clamp(spec.axis, 0, 2);
+std::unique_ptr<btCollisionShape> Capsule(const ShapeDesc& desc, Vec3 scale) {
+    const int axis = std::clamp(desc.axis, 0, 2);
     const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    const float radius = std::max(spec.radius * across, kSmallest);
-    const float length = std::max(spec.height * scale[axis] - 2 * radius, 0.0f);  // between the caps' centres
+    const float radius = std::max(desc.radius * across, kSmallest);
+    const float length = std::max(desc.height * scale[axis] - 2 * radius, 0.0f);  // between the caps' centres
     switch (axis) {
         case 0: return std::make_unique<btCapsuleShapeX>(radius, length);
         case 2: return std::make_unique<btCapsuleShapeZ>(radius, length);
@@ -61,24 +61,24 @@ std::unique_ptr<btCollisionShape> Triangles(ColliderRecord& r, const Mesh& mesh,
 
 }  // namespace
 
-bool BuildShape(ColliderRecord& r, const ShapeSpec& spec, Vec3 scale, bool hull) {
+bool BuildShape(ColliderRecord& r, const ShapeDesc& desc, Vec3 scale, bool hull) {
     r.shape.reset();
     r.triangles.reset();
     const Vec3 size = glm::max(glm::abs(scale), Vec3(kSmallest));
-    switch (spec.kind) {
-        case ShapeSpec::Kind::Box:
+    switch (desc.kind) {
+        case ShapeDesc::Kind::Box:
             r.shape = std::make_unique<btBoxShape>(
-                ToBt(glm::max(glm::abs(spec.size) * size * 0.5f, Vec3(kSmallest))));
+                ToBt(glm::max(glm::abs(desc.size) * size * 0.5f, Vec3(kSmallest))));
             break;
-        case ShapeSpec::Kind::Sphere:
-            r.shape = std::make_unique<btSphereShape>(std::max(spec.radius * MaxOf(size), kSmallest));
+        case ShapeDesc::Kind::Sphere:
+            r.shape = std::make_unique<btSphereShape>(std::max(desc.radius * MaxOf(size), kSmallest));
             break;
-        case ShapeSpec::Kind::Capsule: r.shape = Capsule(spec, size); break;
-        case ShapeSpec::Kind::Mesh: {
-            if (!spec.mesh || spec.mesh->vertices.empty()) break;
+        case ShapeDesc::Kind::Capsule: r.shape = Capsule(desc, size); break;
+        case ShapeDesc::Kind::Mesh: {
+            if (!desc.mesh || desc.mesh->vertices.empty()) break;
             const Vec3 signedScale =
                 size * Vec3(scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1, scale.z < 0 ? -1 : 1);
-            r.shape = hull ? Hull(*spec.mesh, signedScale) : Triangles(r, *spec.mesh, signedScale);
+            r.shape = hull ? Hull(*desc.mesh, signedScale) : Triangles(r, *desc.mesh, signedScale);
             break;
         }
     }

@@ -194,21 +194,21 @@ void PhysicsWorld::SyncCollider(Collider& c, bool structureChanged) {
     if (body && !local) local = PoseInBody(c, body->owner->Object());
     r.material = c.material;
 
-    const ShapeSpec spec = c.Shape();
+    const ShapeDesc desc = c.Shape();
     const Vec3 scale = o.LossyScale();
-    const bool hull = spec.kind == ShapeSpec::Kind::Mesh && (spec.convex || body);
-    const bool reshape = !r.built || !(spec == r.spec) || scale != r.scale || hull != r.hull;
+    const bool hull = desc.kind == ShapeDesc::Kind::Mesh && (desc.convex || body);
+    const bool reshape = !r.built || !(desc == r.desc) || scale != r.scale || hull != r.hull;
     const int layer = LayerIndex(o.Layer());
     if (reshape || body != r.body || c.isTrigger != r.trigger || layer != r.layer ||
         r.role == ColliderRecord::Role::None) {
         Detach(r);
         if (reshape) {
-            r.spec = spec;
+            r.desc = desc;
             r.scale = scale;
             r.hull = hull;
             r.built = true;
-            if (!BuildShape(r, spec, scale, hull)) Log::Warning("collider on \"{}\" has no shape", o.Name());
-            if (spec.kind == ShapeSpec::Kind::Mesh && hull && !spec.convex) {
+            if (!BuildShape(r, desc, scale, hull)) Log::Warning("collider on \"{}\" has no shape", o.Name());
+            if (desc.kind == ShapeDesc::Kind::Mesh && hull && !desc.convex) {
                 Log::Warning("mesh collider on \"{}\" moves with a body and acts as its convex hull",
                              o.Name());
             }
