@@ -1,0 +1,31 @@
+#pragma once
+// The ranking half of race control: every physics step it ends the race of each car past its laps,
+// sorts the spawner's timing records into race order and numbers the positions; when the player
+// finishes, it ends the race for all.
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class OfficialTimer;
+
+/// The ranking (`PositionControl`); a scene singleton.
+class PositionControl : public engine::Behaviour {
+public:
+    int maxvoltas = 5;  ///< A car whose `Lap` exceeds it has finished; 4 once the scene starts.
+    /// The records ranked: the spawner's own `OficialT`, sorted in place (practice: the player's only).
+    std::vector<engine::Ref<OfficialTimer>>* CarrosT = nullptr;
+    bool entrou = false;             ///< The end of the race has been processed.
+    bool _positionsLocked = false;   ///< Positions are frozen.
+
+    static PositionControl* Instance() { return _instance.Get(); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+
+private:
+    static inline engine::Ref<PositionControl> _instance;
+    std::vector<engine::Ref<OfficialTimer>> practice_;  ///< The one-entry list of a practice race.
+};
