@@ -64,6 +64,12 @@ TEST_F(PaletteTest, TheFirstManagerOfASceneServesItAndTheNextSceneBringsItsOwn) 
     EXPECT_EQ(SimpleInterfaceManager::Instance(), nullptr) << "a scene without one has none";
 }
 
+TEST_F(PaletteTest, GoingBackWithoutAMainPanelManagerDoesNothing) {
+    auto& palette = Object::Create("Interface").AddComponent<SimpleInterfaceManager>();
+    Frames(1);
+    palette.GoBack();  // a scene may bind it without naming its panel manager: no panel moves, no fault
+}
+
 TEST_F(PaletteTest, TransparencyKeepsTheColourAndGivesAnObjectAMaterialOfItsOwn) {
     Object& text = Box("Text", {0, 0, 10, 10});
     auto& label = text.AddComponent<engine::gui::Label>();

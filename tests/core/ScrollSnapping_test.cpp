@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "KitFixture.h"
@@ -98,6 +99,21 @@ TEST_F(SnappingTest, PagesLieAtThreeAndAHalfItemsAndThePartPageAtTheEndIsReachab
     EXPECT_NEAR(snapping->PagePosition(3), 3.5f * 3 / 9, 1e-6);
     snapping->trackPieces.pop_back();
     EXPECT_EQ(snapping->LastPage(), 2);
+}
+
+TEST_F(SnappingTest, APageOfNoItemsLeavesOnlyTheFirstPageToGoTo) {
+    Items(10);
+    const std::pair<float, int> cases[] = {
+        {0, 0}, {-3, 0}, {1e-30f, std::numeric_limits<int>::max()}, {4, 2}};
+    for (auto [perPage, last] : cases) {
+        snapping->itemsPerScroll = perPage;
+        EXPECT_EQ(snapping->LastPage(), last) << perPage;
+    }
+    snapping->itemsPerScroll = 0;
+    Frames(2);
+    Drag(-120);
+    EXPECT_EQ(snapping->currentIndex, 0);
+    EXPECT_NEAR(scroll->Scroll().x, 0, 0.5f);
 }
 
 TEST_F(SnappingTest, TheCurrentPagesDotLightsAndAPageWithoutADotLightsNone) {

@@ -96,6 +96,8 @@ void SimpleInterfaceManager::OnCreate() {
 }
 
 void SimpleInterfaceManager::GoBack() {
+    // A scene that binds GoBack without naming its main panel manager has nowhere to go back to.
+    if (!mainPanelManager) return;
     mainPanelManager->BringPanel(mainPanelManager->lastPanel);
 }
 

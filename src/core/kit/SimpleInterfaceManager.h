@@ -47,7 +47,8 @@ public:
     engine::Color color_Gray{0, 0, 0, 0};    ///< Buttons at rest.
     engine::Color color_White{0, 0, 0, 0};
 
-    /// Brings the previous panel back and sends the current one out.
+    /// Brings the previous panel back and sends the current one out; nothing without a main panel
+    /// manager or a previous panel.
     void GoBack();
     /// Sets the alpha of a text's colour, 0 to 1, keeping red, green and blue.
     static void SetObjectTransparency(engine::gui::Label* text, float factor);

@@ -1,6 +1,8 @@
 #include "core/kit/TrackScrollListSnapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/input/Input.h"
 
@@ -46,7 +48,11 @@ float TrackScrollListSnapping::PagePosition(int page) const {
 }
 
 int TrackScrollListSnapping::LastPage() const {
-    return static_cast<int>(std::floor(static_cast<float>(trackPieces.size()) / itemsPerScroll));
+    // A page of no items (or fewer) has no count to divide by: the list keeps to its first page.
+    if (!(itemsPerScroll > 0)) return 0;
+    const double pages =
+        std::floor(static_cast<double>(static_cast<float>(trackPieces.size()) / itemsPerScroll));
+    return static_cast<int>(std::min(pages, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void TrackScrollListSnapping::OnStart() {

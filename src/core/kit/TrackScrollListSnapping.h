@@ -38,7 +38,7 @@ public:
     float Position() const;
     /// The position of page `page`; 0 for a list without items, which has no pages to divide.
     float PagePosition(int page) const;
-    /// The last page: floor(count / itemsPerScroll).
+    /// The last page: floor(count / itemsPerScroll); 0 when itemsPerScroll is not above 0.
     int LastPage() const;
 
     void OnStart() override;
