@@ -301,7 +301,7 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
         const tracks::Pose world = placed * s.pose;
         const Vec3 top = world.position - world.Up() * kDeckThickness;
         if (world.Up().y < 0.5f || top.y - groundY < 1.0f) continue;
-        if (blocked && blocked({top.x, groundY, top.z})) continue;
+        if (blocked && blocked(top)) continue;
         const float height = top.y - groundY;
         // A square column in the world's vertical, turned with the road's heading.
         const Vec3 f = glm::normalize(Vec3{world.Forward().x, 0, world.Forward().z});
