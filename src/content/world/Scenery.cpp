@@ -37,10 +37,10 @@ constexpr Look kLooks[4] = {
      0x5c9a45, 0x68a84f, 26},
     {0x3f7cc0, 0xf2cf9c, 0xf0d2a8, {-0.75f, -0.55f, 0.35f}, 0xffd49a, 1.15f, 0x9a9fb8, 0x7a5636, 450, 2600,
      0xd8a466, 0xc99457, 30},
-    {0x23275e, 0xf08a50, 0xb87a78, {0.7f, -0.35f, 0.6f}, 0xffa868, 0.9f, 0x6a6aa0, 0x3a3038, 350, 2000,
+    {0x23275e, 0xf08a50, 0x8a6a86, {0.7f, -0.35f, 0.6f}, 0xffa868, 0.9f, 0x6a6aa0, 0x3a3038, 700, 2800,
      0x4b4e57, 0x575a63, 28},
     {0x4f86d8, 0xe4eef9, 0xe8f0f8, {-0.3f, -0.8f, -0.5f}, 0xfff7ec, 1.0f, 0xa8bcd8, 0x8a96a8, 450, 2200,
-     0xeef3f8, 0xe1e9f2, 24},
+     0xe6edf5, 0xcdd8e6, 24},
 };
 
 Color Hex(unsigned rgb) { return Color::FromHex(rgb); }
@@ -377,7 +377,8 @@ std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootp
     const auto& kinds = KindsOf(category);
     float totalWeight = 0;
     for (const PropKind& k : kinds) totalWeight += k.weight;
-    const float margin = 140;
+    // Props stand in a band round the roads, thinning out towards its edge.
+    const float margin = 160;
     for (float x = min.x - margin; x < max.x + margin; x += look.spacing) {
         for (float z = min.y - margin; z < max.y + margin; z += look.spacing) {
             float pick = Uniform(rng, 0, totalWeight);
@@ -392,6 +393,7 @@ std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootp
             prop.height = Uniform(rng, kind->minHeight, kind->maxHeight);
             prop.radius = prop.height * kind->radiusPerHeight;
             if (footprint.OnRoad(prop.base, ClearanceFor(prop) + kind->awayFromRoad)) continue;
+            if (!footprint.OnRoad(prop.base, Uniform(rng, 0.5f, 1.0f) * margin)) continue;
             if (InArea(prop.base, prop.radius, keepClear)) continue;
             if (HidesRoad(prop, footprint)) continue;
             kind->make(tiles, prop, rng);
