@@ -75,9 +75,14 @@ void BuildIntro() {
     music.SetLoop(false);
     music.SetVolume(GlobalInfo::volumemusic);
     music.Play();
-    // The intro cars (IntroStartCars, with their look-at target) are attached with the race behaviours:
-    // four cars on set.gridSpots, intro.introCars = them, look.target = the car they choose.
-    AttachRaceBehaviours(set);
+    AttachIntroCars(set, intro, look);
+}
+
+void AttachIntroCars(RaceSet& set, Intro& intro, engine::SmoothLookAt& look) {
+    // Race control's intro cars go here once they are in: four cars on set.gridSpots with their lanes'
+    // set.firstWaypoints, an IntroStartCars over them as intro.introCars, which sets look.target to the car
+    // it chooses.
+    (void)set, (void)intro, (void)look;
 }
 
 }  // namespace scenes

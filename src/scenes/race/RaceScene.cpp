@@ -145,6 +145,17 @@ void BuildPlayerTrackRace() {
     auto& control = set.race->AddComponent<PistaPlayerEd>();
     control.semente = builder;
     AttachRaceBehaviours(set);
+    AttachPlayerTrackRace(set, control);
+}
+
+void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control) {
+    // Once the race behaviours are attached, the player-track control reaches them through its calls:
+    //   control.race.showInGamePanels = the in-race screen's POPUPS, DEFAULT, PRACTICE in and TAKES out;
+    //   control.race.setCanStart = [] { Instanciador::Instance()->SetCanStart(); };
+    //   control.race.initializeInGame = [] { Navigation_InGame::Instance()->InitializeInGame(); };
+    //   control.race.nameCustomTrack = the lap-record client's idCustomTrack and versionCustomTrack;
+    //   control.botaoSendRecords = the in-race screen's send-record button.
+    (void)set, (void)control;
 }
 
 void RegisterRaceScenes() {

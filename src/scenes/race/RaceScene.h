@@ -14,6 +14,8 @@
 #include "engine/scene/Ref.h"
 #include "scenes/race/BuiltInTrack.h"
 
+class PistaPlayerEd;
+
 namespace scenes {
 
 /// What a race scene's set holds, for the behaviours attached to it.
@@ -42,6 +44,9 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
 
 /// Adds the race behaviours to a built set. Empty on this branch: see RaceScene.cpp.
 void AttachRaceBehaviours(RaceSet& set);
+
+/// Wires the player-track control to the race behaviours. Empty on this branch: see RaceScene.cpp.
+void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);
 
 /// The scene "Pista00".."Pista19" of built-in track `track`.
 void BuildBuiltInRace(int track);
