@@ -76,10 +76,11 @@ TEST(MyBezier, QuadraticOfThreePoints) {
 
 namespace {
 
+/// Counts the starts in a number that outlives the scene.
 class CountingCars : public IntroCarsStarter {
 public:
-    int starts = 0;
-    void SetCanStart() override { ++starts; }
+    int* starts = nullptr;
+    void SetCanStart() override { ++*starts; }
 };
 
 /// An intro scene: the control with its music, the camera with its fly-through and look-at, four markers
@@ -90,7 +91,7 @@ protected:
     engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
     engine::InputSystem input;
     Intro* intro = nullptr;
-    CountingCars* cars = nullptr;
+    int starts = 0;
     FlythoughController* fly = nullptr;
 
     IntroTest() {
@@ -116,11 +117,12 @@ protected:
             Object& cameraObject = Object::Create("Camera", &rig);
             cameraObject.AddComponent<engine::Camera>();
             Object& control = Object::Create("Intro");
-            cars = &Object::Create("Cars").AddComponent<CountingCars>();
+            auto& cars = Object::Create("Cars").AddComponent<CountingCars>();
+            cars.starts = &starts;
             intro = &control.AddComponent<Intro>();
             intro->timetogo = 2;
             intro->levelname = "Menu_Veyra_Mobile_New";
-            intro->introCars = *cars;
+            intro->introCars = cars;
             if (withCamera) {
                 fly = &cameraObject.AddComponent<FlythoughController>();
                 fly->SetEnabled(false);
@@ -162,14 +164,14 @@ TEST_F(IntroTest, MutesEffectsAndNamesTheNextScene) {
 TEST_F(IntroTest, AfterTheDelayStartsTheCarsOnceAndFlies) {
     Build(true, true);
     RunFor(1.5);
-    EXPECT_EQ(cars->starts, 0);
+    EXPECT_EQ(starts, 0);
     EXPECT_FALSE(fly->Enabled());
     RunFor(1);
-    EXPECT_EQ(cars->starts, 1);
+    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(fly->Enabled());
     const Vec3 before = fly->Object().Position();
     RunFor(5);
-    EXPECT_EQ(cars->starts, 1) << "the cars get their start only once";
+    EXPECT_EQ(starts, 1) << "the cars get their start only once";
     EXPECT_GT(glm::length(fly->Object().Position() - before), 1.0f) << "the camera flies";
     EXPECT_EQ(Scene(), "IntroTest");
 }
@@ -204,5 +206,5 @@ TEST_F(IntroTest, MissingCameraPartsLeaveOnceTheDelayHasPassed) {
     EXPECT_EQ(Scene(), "IntroTest");
     RunFor(1);
     EXPECT_EQ(Scene(), GlobalInfo::loading);
-    EXPECT_EQ(cars->starts, 0);
+    EXPECT_EQ(starts, 0);
 }

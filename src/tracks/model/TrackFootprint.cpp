@@ -7,8 +7,8 @@ namespace tracks {
 void TrackFootprint::Add(const PieceShape& shape, const Pose& placed) {
     const auto& samples = shape.path.Samples();
     for (size_t i = 0; i < samples.size(); ++i) {
+        // A jump's gap counts as road too: the cars fly through it.
         const PathSample& s = samples[i];
-        if (!s.deck) continue;
         const Pose world = placed * s.pose;
         engine::Vec2 f{world.Forward().x, world.Forward().z};
         // Upright stretches (the loop's sides) cover little ground; keep their heading all the same.
@@ -54,13 +54,11 @@ bool TrackFootprint::Any(engine::Vec3 point, float margin, F&& accept) const {
 }
 
 bool TrackFootprint::Near(const Sample& s, engine::Vec3 point, float margin) {
-    {
-        const engine::Vec2 d{point.x - s.position.x, point.z - s.position.z};
-        const float along = glm::dot(d, s.forward);
-        if (std::abs(along) > s.halfLength + margin) return false;
-        const float across = d.x * s.forward.y - d.y * s.forward.x;
-        return std::abs(across) <= s.halfWidth + margin;
-    }
+    const engine::Vec2 d{point.x - s.position.x, point.z - s.position.z};
+    const float along = glm::dot(d, s.forward);
+    if (std::abs(along) > s.halfLength + margin) return false;
+    const float across = d.x * s.forward.y - d.y * s.forward.x;
+    return std::abs(across) <= s.halfWidth + margin;
 }
 
 bool TrackFootprint::OnRoad(engine::Vec3 point, float margin) const {

@@ -203,7 +203,7 @@ TEST_F(TrackEdTest, DesignThatCannotBeRacedGoesBackToItsScreen) {
         PistaPlayerEd::cameFromScene = "TrackSelection_Community";
         Load(TrackEd::kPlayerTrackScene);
         Frame();
-        EXPECT_TRUE(builder->pecascolocadas.empty());
+        EXPECT_EQ(Object::Find("reta(Clone)0"), nullptr) << "nothing is built";
         Frame();
         EXPECT_EQ(World::Current().SceneName(), GlobalInfo::loading);
         EXPECT_EQ(Navigation_Loading::nextLevel, "TrackSelection_Community");
