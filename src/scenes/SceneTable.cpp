@@ -7,6 +7,8 @@
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/race/IntroScene.h"
+#include "scenes/race/RaceScene.h"
 
 namespace scenes {
 
@@ -19,6 +21,8 @@ void RegisterScenes() {
     world.RegisterScene("Loading _veyra", BuildOlderLoading);
     world.RegisterScene("Loading", BuildOlderLoading);
     world.RegisterScene("Novidades_Veyra", BuildNews);
+    RegisterRaceScenes();
+    world.RegisterScene("Intro_pc", BuildIntro);
     // The shared click of every kit button, from the game's sounds.
     SimpleButtonHelper::clickEventSound = [] { return content::sound::SoundBank::Shared().Get("click"); };
 }

@@ -184,6 +184,53 @@ void Chevrons(MeshBuilder& paint, const PieceShape& shape) {
     }
 }
 
+/// The gantry over the line, under 16 high: two lattice towers on concrete feet, a truss beam with a
+/// chequered board on both faces, and the start lights hanging under its middle.
+void Gantry(MeshBuilder& paint, MeshBuilder& metal, Vec3 base) {
+    auto at = [&](Vec3 p) { return glm::translate(engine::Mat4(1), base + p); };
+    constexpr float kTowerX = 11.8f, kLow = 11.4f, kHigh = 14.4f, kDepth = 0.9f;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * kTowerX;
+        paint.Box(at({x, -0.45f, 0}), {2.8f, 1.5f, 3.4f}, Color::FromHex(0xb8b4ac));
+        for (float dx : {-0.7f, 0.7f})
+            for (float z : {-kDepth, kDepth}) metal.Box(at({x + dx, 7.3f, z}), {0.35f, 14.6f, 0.35f}, kGantry);
+        for (float y = 1.6f; y < kLow; y += 1.9f) {
+            metal.Box(at({x, y, -kDepth}), {1.4f, 0.2f, 0.2f}, kRail);
+            metal.Box(at({x, y, kDepth}), {1.4f, 0.2f, 0.2f}, kRail);
+        }
+    }
+    for (float y : {kLow, kHigh})
+        for (float z : {-kDepth, kDepth}) metal.Box(at({0, y, z}), {2 * kTowerX + 1.8f, 0.4f, 0.4f}, kGantry);
+    // Braces between the chords, zig-zagging along the beam.
+    const float rise = kHigh - kLow, run = 2.0f;
+    const float angle = std::atan2(rise, run);
+    for (int i = 0; i < 11; ++i) {
+        const float x = -11 + static_cast<float>(i) * run + run / 2;
+        const float a = i % 2 ? angle : -angle;
+        for (float z : {-kDepth, kDepth})
+            metal.Box(at({x, (kLow + kHigh) / 2, z}) * glm::mat4_cast(glm::angleAxis(a, engine::kForward)),
+                      {std::hypot(rise, run), 0.18f, 0.18f}, kRail);
+    }
+    // The chequered boards, inside the truss on both faces.
+    constexpr float kSquare = 0.9f;
+    for (int col = 0; col < 24; ++col) {
+        for (int row = 0; row < 2; ++row) {
+            const float x = -10.8f + static_cast<float>(col) * kSquare + kSquare / 2;
+            const Color c = (row + col) % 2 ? kBlack : kWhite;
+            for (float z : {-kDepth - 0.25f, kDepth + 0.25f})
+                paint.Box(at({x, kLow + 0.6f + static_cast<float>(row) * kSquare + kSquare / 2, z}),
+                          {kSquare, kSquare, 0.06f}, c);
+        }
+    }
+    // Start lights: a dark housing with five pairs of lamps facing the grid.
+    paint.Box(at({0, kLow - 1.1f, 0}), {6.4f, 1.6f, 0.9f}, kBlack);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -2.4f + static_cast<float>(i) * 1.2f;
+        for (float y : {kLow - 0.7f, kLow - 1.5f})
+            metal.Box(at({x, y, -0.5f}), {0.7f, 0.55f, 0.1f}, Color::FromHex(0xff3a2a));
+    }
+}
+
 void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
     // The chequered line across the deck, the finish waypoints on its near edge.
     const PathSample line = SampleNear(shape, 18);
@@ -212,20 +259,7 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
             }
         }
     }
-    // The gantry over the line: two posts, a beam with a chequered band, under 16 high.
-    const Vec3 base = line.pose.position;
-    for (float x : {-11.5f, 11.5f}) {
-        paint.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 6.5f - kDeckThickness / 2, 0}),
-                  {1.2f, 13 + kDeckThickness, 1.2f}, kGantry);
-    }
-    paint.Box(glm::translate(engine::Mat4(1), base + Vec3{0, 13, 0}), {24.2f, 2.4f, 1.4f}, kGantry);
-    for (int col = 0; col < 22; ++col) {
-        const float x = -11 + col + 0.5f;
-        for (int row = 0; row < 2; ++row) {
-            metal.Box(glm::translate(engine::Mat4(1), base + Vec3{x, 12.5f + row * 1.0f, -0.72f}),
-                      {1, 1, 0.05f}, (row + col) % 2 ? kBlack : kWhite);
-        }
-    }
+    Gantry(paint, metal, line.pose.position);
 }
 
 /// Arches over the long straight with arches; a grandstand beside the other.
@@ -301,7 +335,7 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
         const tracks::Pose world = placed * s.pose;
         const Vec3 top = world.position - world.Up() * kDeckThickness;
         if (world.Up().y < 0.5f || top.y - groundY < 1.0f) continue;
-        if (blocked && blocked({top.x, groundY, top.z})) continue;
+        if (blocked && blocked(top)) continue;
         const float height = top.y - groundY;
         // A square column in the world's vertical, turned with the road's heading.
         const Vec3 f = glm::normalize(Vec3{world.Forward().x, 0, world.Forward().z});

@@ -28,7 +28,7 @@ struct PieceArt {
 PieceArt BuildPieceArt(const tracks::PieceShape& shape);
 
 /// Pillars under `shape` standing at `placed`, from under its deck down to the world height `groundY`, in the
-/// piece's frame; none where `blocked` says a foot would stand on another road.
+/// piece's frame; none where `blocked` says a column up to that world point would stand on another road.
 engine::MeshPtr BuildPillars(const tracks::PieceShape& shape, const tracks::Pose& placed, float groundY,
                              const std::function<bool(engine::Vec3)>& blocked = {});
 

@@ -1,0 +1,61 @@
+#pragma once
+// The race scenes' 3D set: the track with its lanes, the place it stands in and its light, the grid, the
+// podium, the fly-over paths and the race camera. The race behaviours (spawner, ranking, camera, fly-over,
+// in-race screen, cars) are attached to this set by AttachRaceBehaviours, the one place that names them.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "content/world/Scenery.h"
+#include "engine/anim/Path.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "scenes/race/BuiltInTrack.h"
+
+class PistaPlayerEd;
+
+namespace scenes {
+
+/// What a race scene's set holds, for the behaviours attached to it.
+struct RaceSet {
+    PlacedTrack track;                                   ///< Start, pieces, lanes, footprint.
+    content::Category category = content::Category::Novice;
+    std::vector<engine::Ref<engine::Object>> templates;  ///< Piece templates by id.
+    engine::Ref<engine::Object> race;          ///< "Race": race control's object; numbers the lanes.
+    engine::Ref<engine::Object> raceCamera;    ///< "Main Camera": the race camera, behind the grid.
+    engine::Ref<engine::Object> perspectiveSpot;  ///< "Perspective Spot": the fixed view over the track.
+    std::array<engine::Ref<engine::Object>, 4> gridSpots;       ///< "Grid1".."Grid4": lane 1 to 4, facing +z.
+    std::array<engine::Ref<engine::Object>, 4> firstWaypoints;  ///< The start's W1u..W4u, on the line.
+    engine::Ref<engine::Object> podium;                         ///< "Podium".
+    std::array<engine::Ref<engine::Object>, 4> podiumSpots;     ///< "First", "Second", "Tird", "Forth".
+    engine::Ref<engine::Object> flyOverRig;       ///< "FlyOver": the fly-over rig's root.
+    engine::Ref<engine::Object> flyOverDirector;  ///< "FlyOver/Takes/Director": two levels below it.
+    std::vector<engine::Path> flyOverPaths;       ///< World control points, flown one after another.
+    std::vector<content::PlacedProp> props;       ///< The setting's props as placed.
+};
+
+/// The set for `design` (a closed design) in the place of `category`; `seed` places the props.
+/// With `placePieces` the pieces are placed and the lanes numbered on the first frame (`IndexaWaypoint` on
+/// "Race"); without, only the start and the pillars stand, for a builder that places the design later.
+RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
+                     bool placePieces = true);
+
+/// Adds the race behaviours to a built set. Empty on this branch: see RaceScene.cpp.
+void AttachRaceBehaviours(RaceSet& set);
+
+/// Wires the player-track control to the race behaviours. Empty on this branch: see RaceScene.cpp.
+void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);
+
+/// The scene "Pista00".."Pista19" of built-in track `track`.
+void BuildBuiltInRace(int track);
+
+/// The player-track race scene "PistaPlayer_veyra": the builder `TrackEd` places the handed-over design
+/// on the first frame; the set around it is laid out from the same design.
+void BuildPlayerTrackRace();
+
+/// Registers "Pista00".."Pista19" and "PistaPlayer_veyra", and the closing piece's remaking.
+void RegisterRaceScenes();
+
+}  // namespace scenes
