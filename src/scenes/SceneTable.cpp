@@ -9,6 +9,7 @@
 #include "scenes/StartupScenes.h"
 #include "scenes/race/IntroScene.h"
 #include "scenes/race/RaceScene.h"
+#include "scenes/race/RaceResources.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
     world.RegisterScene("Novidades_Veyra", BuildNews);
     RegisterRaceScenes();
     world.RegisterScene("Intro_pc", BuildIntro);
+    RegisterRaceResources();
     // The shared click of every kit button, from the game's sounds.
     SimpleButtonHelper::clickEventSound = [] { return content::sound::SoundBank::Shared().Get("click"); };
 }

@@ -5,18 +5,19 @@
 // podium and calls the results.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "race/control/FollowCar.h"
+#include "race/control/OfficialTimer.h"
 
 namespace engine {
 class Object;
 class AudioSource;
 }  // namespace engine
-class OfficialTimer;
-class FollowCar;
 
 /// The spawner (`Instanciador`); a scene singleton.
 class Instanciador : public engine::Behaviour {
@@ -45,6 +46,9 @@ public:
     void SetCanStart();
     /// Spawns the cars (once, when the scene starts).
     void Inicia();
+    /// Whether the player starts on one of the two middle lanes in race scene `scene`: always on
+    /// "Pista09", and on the first two championship tracks at Normal until track 5 was placed there.
+    static bool MiddleLanesOnly(const std::string& scene);
 
     const engine::CallTable& Calls() const override;
     void OnCreate() override;
@@ -52,6 +56,20 @@ public:
     void OnFrame() override;
 
 private:
+    /// The player's lane, 0 to 3.
+    int ChoosePlayerLane() const;
+    /// A computer car id from 0 to 15 that is not on the grid yet.
+    int DrawComputerCar() const;
+    /// Copies the car template `carId` onto the grid spot of `lane`, with its timing record.
+    engine::Object& SpawnCar(int lane, int carId);
+    /// Hands the player's car to the camera and the in-race model.
+    void WirePlayer(engine::Object& car, int lane);
+    /// The podium spots, from the scene objects "First", "Second", "Tird" and "Forth".
+    void FindPodium();
+    void CountDown();
+    /// Every frame after the finish: cars parked on the podium in race order, results called.
+    void ParkOnPodium();
+
     static inline engine::Ref<Instanciador> _instance;
-    std::array<engine::Quat, 4> spotRotation_{};  ///< Rotation of the podium's first spot, for every car.
+    std::array<engine::Quat, 4> spotRotation_{};  ///< Rotation of each podium spot; every car takes the first's.
 };

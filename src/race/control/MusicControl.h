@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "race/control/Instanciador.h"
 
-class Instanciador;
 
 /// The music player (`MusicControl`); a scene singleton on an object with an audio source.
 class MusicControl : public engine::Behaviour {
@@ -18,6 +18,8 @@ public:
     engine::AudioClipPtr lose;       ///< Repeated after any other place.
 
     static MusicControl* Instance() { return _instance.Get(); }
+    /// The race's music volume for the option `volumemusic`: a loud option is turned down by 0.2.
+    static float RaceVolume(float volumemusic);
 
     void OnCreate() override;
     void OnStart() override;

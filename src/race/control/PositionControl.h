@@ -7,8 +7,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "race/control/OfficialTimer.h"
 
-class OfficialTimer;
+class Instanciador;
 
 /// The ranking (`PositionControl`); a scene singleton.
 class PositionControl : public engine::Behaviour {
@@ -26,6 +27,13 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    /// Ends the race of each car past its laps; true when the player's car is among them.
+    bool EndFinishedLaps();
+    /// Sorts the records into race order and numbers their positions.
+    void Rank();
+    /// The player has finished: every car's race ends, totals follow the order, the spawner is told.
+    void EndRaceForAll(Instanciador& spawner);
+
     static inline engine::Ref<PositionControl> _instance;
     std::vector<engine::Ref<OfficialTimer>> practice_;  ///< The one-entry list of a practice race.
 };

@@ -1,0 +1,176 @@
+#pragma once
+// Race control's tests: an engine on a hand-moved clock, and a small race scene: twenty car templates
+// (each a car with a timing record and a front "train"), four grid spots and lane starts, the podium
+// spots, the in-race model and screen, a race camera, the ranking and the spawner.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RaceDoubles.h"
+#include "core/GlobalInfo.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "race/car/CarAcceleration.h"
+#include "race/car/WayFollow.h"
+#include "race/control/FollowCar.h"
+#include "race/control/Instanciador.h"
+#include "race/control/MusicControl.h"
+#include "core/config/Prefabs.h"
+#include "race/control/OfficialTimer.h"
+#include "race/control/PositionControl.h"
+#include "race/screens/Functionality_InGame.h"
+#include "race/screens/Navigation_InGame.h"
+
+/// A silent clip of `seconds`.
+inline engine::AudioClipPtr SilentClip(double seconds) {
+    return engine::AudioClip::FromSamples(std::vector<int16_t>(static_cast<size_t>(seconds * 8000)), 1, 8000);
+}
+
+/// The clips of the race music made by the resources "Music1" to "Music4" in these tests.
+struct Clips {
+    engine::AudioClipPtr song = SilentClip(30), win = SilentClip(1), lose = SilentClip(1);
+};
+inline const Clips& RaceClips() {
+    static const Clips clips;
+    return clips;
+}
+
+/// Registers the race music resources, silent.
+inline void RegisterSilentMusic() {
+    for (int n = 1; n <= 4; ++n) {
+        Prefabs::Register("Music" + std::to_string(n), [](engine::Object* parent) -> engine::Object& {
+            engine::Object& o = engine::Object::Create("Music", parent);
+            auto& source = o.AddComponent<engine::AudioSource>();
+            source.SetClip(RaceClips().song);
+            source.SetLoop(true);
+            auto& control = o.AddComponent<MusicControl>();
+            control.win = RaceClips().win;
+            control.lose = RaceClips().lose;
+            return o;
+        });
+    }
+}
+
+/// Handles on what the race scene builder made.
+struct RaceScene {
+    engine::Ref<Instanciador> spawner;
+    engine::Ref<PositionControl> ranking;
+    engine::Ref<Functionality_InGame> model;
+    engine::Ref<Navigation_InGame> screen;
+    engine::Ref<FollowCar> camera;
+};
+
+class RaceTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    RaceTest() {
+        engine::Camera::SetScreenSize({1280, 720});
+        engine::Input::Reset();
+        engine::Time::SetScale(1);
+        engine.AddSystem(audio);
+        engine.AddSystem(input);
+        engine.AddSystem(gui);
+        doubles::Reset();
+        RegisterSilentMusic();
+        GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
+        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
+        GlobalInfo::difficulty = 0;
+        GlobalInfo::cameraSec = 0;
+        GlobalInfo::isCustomTrack = false;
+        GlobalInfo::volumemusic = 1;
+        GlobalInfo::Equipments = std::vector<int>(50);
+        GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
+    }
+    ~RaceTest() override {
+        engine.Shutdown();
+        engine.RemoveSystem(gui);
+        engine.RemoveSystem(input);
+        engine.RemoveSystem(audio);
+        engine::Input::Reset();
+        engine::Time::SetScale(1);
+        GlobalInfo::PlayerPrefsLoaded = false;
+    }
+
+    void Frames(int n, double dt = kFrame) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(dt);
+            engine.RunFrame();
+        }
+    }
+
+    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up).
+    RaceScene LoadRace(const std::string& scene) {
+        auto made = std::make_shared<RaceScene>();
+        engine::World::Current().RegisterScene(scene, [made] { *made = BuildRace(); });
+        engine::World::Current().LoadScene(scene);
+        Frames(1);  // the load happens at the end of this frame
+        Frames(1);  // set-up
+        return *made;
+    }
+
+    /// The race scene's objects, wired as a race scene's builder would.
+    static RaceScene BuildRace() {
+        RaceScene s;
+        s.model = engine::Object::Create("Model").AddComponent<Functionality_InGame>();
+        s.screen = engine::Object::Create("Screen").AddComponent<Navigation_InGame>();
+        engine::Object& lights = engine::Object::Create("Semaforo");
+        lights.SetActive(false);
+        s.screen->semaforo = lights;
+        engine::Object& cam = engine::Object::Create("RaceCamera");
+        cam.AddComponent<engine::Camera>();
+        s.camera = cam.AddComponent<FollowCar>();
+        engine::Object& templates = engine::Object::Create("Templates");
+        templates.SetActive(false);
+        std::vector<engine::Ref<engine::Object>> cars;
+        for (int id = 0; id < 20; ++id) {
+            engine::Object& car = engine::Object::Create("Car" + std::to_string(id), &templates);
+            auto& acel = doubles::AddCar(car);
+            acel.carenagem = id;
+            car.AddComponent<OfficialTimer>();
+            engine::Object::Create("train", &car).SetLocalPosition({0, 0, 2});
+            cars.emplace_back(car);
+        }
+        const char* podium[4] = {"First", "Second", "Tird", "Forth"};
+        for (int i = 0; i < 4; ++i) engine::Object::Create(podium[i]).SetPosition({100.0f + 10 * i, 0, 0});
+        engine::Object& control = engine::Object::Create("RaceControl");
+        s.ranking = control.AddComponent<PositionControl>();
+        s.spawner = control.AddComponent<Instanciador>();
+        s.spawner->carros = cars;
+        for (int lane = 0; lane < 4; ++lane) {
+            engine::Object& spot = engine::Object::Create("Grid" + std::to_string(lane));
+            spot.SetPosition({4.0f * lane, 0, -5});
+            s.spawner->posicoes[lane] = spot;
+            s.spawner->Waypoints[lane] = engine::Object::Create("W" + std::to_string(lane) + "_100");
+        }
+        s.spawner->Cam = s.camera;
+        return s;
+    }
+
+    /// The car ids on the grid, by lane; -1 where a lane is empty.
+    static std::vector<int> GridIds(const Instanciador& spawner) {
+        std::vector<int> ids;
+        for (auto& car : spawner.ingamecars) ids.push_back(car ? car->GetComponent<CarAcceleration>()->carenagem : -1);
+        return ids;
+    }
+
+    engine::ManualClock& clock = *new engine::ManualClock;
+    engine::Engine engine{std::unique_ptr<engine::Clock>(&clock)};
+    engine::AudioSystem audio{engine::AudioOutput::Null};
+    engine::InputSystem input;
+    engine::gui::GuiSystem gui;
+};
