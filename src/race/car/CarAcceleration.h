@@ -49,7 +49,7 @@ public:
     int pneuR = 0;              ///< Tyre index, 0 to 8.
     int motored = 0;            ///< Engine index, 0 to 8.
     int aceleracaoJSON = 0;     ///< Computer base throttle from the configuration; 0 or less: none.
-    std::optional<Slot> slotData;  ///< The computer car's configured set-up, when found.
+    std::optional<config::Slot> slotData;  ///< The computer car's configured set-up, when found.
 
     // ---- Running state
     float playeracell = 0;      ///< Player's pull input: throttle × 1000, written every step.
