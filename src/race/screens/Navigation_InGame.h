@@ -16,6 +16,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "race/control/OfficialTimer.h"  // before the spawner, whose lists of records need it
 #include "race/control/Instanciador.h"
 
 /// The in-race screen (`Navigation_InGame`); a scene singleton.
