@@ -1,6 +1,12 @@
 #pragma once
-// Statics that the core writes for screens of higher layers. Each screen's class derives from its
-// record here, so its names (`Congratulations::level`, ...) are these.
+// Statics that the core writes for screens of higher layers, and those that a race hands to classes
+// above it. Each class derives from its record here, so its names (`Congratulations::level`, ...)
+// are these.
+
+#include <optional>
+#include <string>
+
+#include "core/CustomTrackInfo.h"
 
 /// What the prize scene "FinalDeJogo" shows when it opens; the prize scene's `Congratulations`.
 struct CongratulationsHandOff {
@@ -10,6 +16,22 @@ struct CongratulationsHandOff {
     static inline LEVEL_TYPE level = LEVEL_TYPE::NOVICE;
     /// What the scene shows.
     static inline MESSAGE_TYPE message = MESSAGE_TYPE::DEFAULT;
+    /// Label of the scene's second button, set by the race's exits ("RACE", "MENU"); none: hidden.
+    static inline std::optional<std::string> lblButtonOptional;
+    /// Scene the second button loads, set with its label.
+    static inline std::optional<std::string> nextLevelOptional;
+};
+
+/// The player-built track being raced; the race-scene builder's `PistaPlayerEd`.
+struct PistaPlayerEdHandOff {
+    /// The track's record; none outside a race on a player-built track. Copies share its texts.
+    static inline std::optional<CustomTrackInfo> customTrackInfo;
+};
+
+/// The name of the player's own track being raced, under which its record is stored with
+/// "_trackInfo"; the older editor core's `TrackEditor`.
+struct TrackEditorNameHandOff {
+    static inline std::string Pistanome;
 };
 
 /// The newer championship panel's notices that a category was unlocked; `Navigation_RaceChampionship`.

@@ -25,7 +25,8 @@ const ButtonBinding* FindButton(std::string_view name) {
 
 float GamepadValue(const AxisBinding& a) {
     if (!a.gamepad) return 0;
-    const float v = S().gamepadAxes[static_cast<int>(*a.gamepad)];
+    const float raw = S().gamepadAxes[static_cast<int>(*a.gamepad)];
+    const float v = a.inverted ? -raw : raw;
     if (std::abs(v) <= a.deadZone) return 0;
     return std::copysign((std::abs(v) - a.deadZone) / (1 - a.deadZone), v);
 }

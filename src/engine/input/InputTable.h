@@ -21,6 +21,7 @@ struct AxisBinding {
     float rise = 0;      ///< Key value per second towards a held direction.
     float fall = 0;      ///< Key value per second back to 0.
     float deadZone = 0;  ///< Gamepad values this close to 0 count as 0; the rest is stretched to 0..1.
+    bool inverted = false;  ///< The gamepad axis reads up (or right) as negative.
 };
 
 /// A named button: held while any of its keys or its gamepad button is.

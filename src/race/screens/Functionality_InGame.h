@@ -4,9 +4,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-class OfficialTimer;
-class CarAcceleration;
+#include "race/car/CarAcceleration.h"
+#include "race/control/OfficialTimer.h"
 
 /// The in-race model (`Functionality_InGame`); a scene singleton.
 class Functionality_InGame : public engine::Behaviour {

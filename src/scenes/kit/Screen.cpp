@@ -53,9 +53,16 @@ void CardFace(Object& card) {
 }  // namespace
 
 Screen Screen::Create(std::string_view title, Bar bar) {
-    Screen screen;
     scenes::AddClearCamera();
-    engine::gui::Canvas& canvas = scenes::AddBackdropCanvas(std::string(title) + " Canvas");
+    return Make(scenes::AddBackdropCanvas(std::string(title) + " Canvas"), title, bar);
+}
+
+Screen Screen::Overlay(std::string_view title) {
+    return Make(engine::gui::Canvas::Create(std::string(title) + " Canvas"), title, Bar::None);
+}
+
+Screen Screen::Make(engine::gui::Canvas& canvas, std::string_view title, Bar bar) {
+    Screen screen;
     screen.canvas_ = &canvas;
     auto& panels = Object::Create("Panels Manager").AddComponent<SimplePanelTransitionManager>();
     panels.panelsCamera = canvas.camera;

@@ -68,6 +68,9 @@ public:
 
     /// Makes the screen's frame; `title` heads the bar and names the canvas.
     static Screen Create(std::string_view title, Bar bar = Bar::Back);
+    /// The frame of a screen drawn over a 3D scene (the race's HUD): no bar, no backdrop and no camera
+    /// that clears, so the scene shows through wherever no panel covers it.
+    static Screen Overlay(std::string_view title);
 
     engine::gui::Canvas& Canvas() const { return *canvas_; }
     SimplePanelTransitionManager& Panels() const { return *panels_; }
@@ -88,6 +91,7 @@ public:
 
 private:
     Screen() = default;
+    static Screen Make(engine::gui::Canvas& canvas, std::string_view title, Bar bar);
     /// Where a new panel or dialog waits: the centre for the first, out of view for the rest.
     void Park(engine::Object& root, bool first) const;
     /// The content of a panel: the screen clear of the bar and the edges, following the panel.

@@ -196,16 +196,17 @@ TEST_F(InputTest, KeyboardThrottleEasesInAndFallsBackOnRealTime) {
             run(0.05);
             rising.push_back(Input::Axis("Left Stick Vertical"));
         }
-        EXPECT_TRUE(std::ranges::is_sorted(rising)) << KeyName(key);
-        EXPECT_GT(rising.front(), 0.1f) << KeyName(key);
-        EXPECT_LT(rising.back(), 1.0f) << KeyName(key) << ": still easing at 0.2 s";
+        // The throttle keys push the stick to negative values, as pushing it forward does.
+        EXPECT_TRUE(std::ranges::is_sorted(rising, std::greater<>())) << KeyName(key);
+        EXPECT_LT(rising.front(), -0.1f) << KeyName(key);
+        EXPECT_GT(rising.back(), -1.0f) << KeyName(key) << ": still easing at 0.2 s";
         run(0.1);
-        EXPECT_EQ(Input::Axis("Left Stick Vertical"), 1.0f) << KeyName(key);
+        EXPECT_EQ(Input::Axis("Left Stick Vertical"), -1.0f) << KeyName(key);
         Feed({KeyEvent(Kind::KeyUp, key)});
         run(0.05);
         const float falling = Input::Axis("Left Stick Vertical");
-        EXPECT_GT(falling, 0.0f) << KeyName(key);
-        EXPECT_LT(falling, 1.0f) << KeyName(key);
+        EXPECT_LT(falling, 0.0f) << KeyName(key);
+        EXPECT_GT(falling, -1.0f) << KeyName(key);
         run(0.1);
         EXPECT_EQ(Input::Axis("Left Stick Vertical"), 0.0f) << KeyName(key);
     }
@@ -219,9 +220,10 @@ TEST_F(InputTest, TheInputTable) {
         float value;
     };
     const Case axes[] = {
-        {Stick(GamepadAxis::LeftY, 1.0f), "Left Stick Vertical", 1.0f},
+        {Stick(GamepadAxis::LeftY, 1.0f), "Left Stick Vertical", -1.0f},  // forward reads negative
         {Stick(GamepadAxis::LeftY, 0.1f), "Left Stick Vertical", 0.0f},  // inside the dead zone
-        {Stick(GamepadAxis::LeftY, -0.575f), "Left Stick Vertical", -0.5f},
+        {Stick(GamepadAxis::LeftY, -0.575f), "Left Stick Vertical", 0.5f},
+        {Stick(GamepadAxis::RightY, 0.575f), "Right Stick Vertical", -0.5f},
         {KeyEvent(Kind::KeyDown, Key::A), "Horizontal", -1.0f},
         {KeyEvent(Kind::KeyDown, Key::Right), "Horizontal", 1.0f},
         {Stick(GamepadAxis::LeftX, -1.0f), "Horizontal", -1.0f},
@@ -289,7 +291,7 @@ TEST_F(InputTest, FocusLostReleasesEverything) {
           Stick(GamepadAxis::RightTrigger, 1), Pad(Kind::GamepadButtonDown, GamepadButton::Start)});
     Frame();
     Frame(0.5f);
-    ASSERT_EQ(Input::Axis("Left Stick Vertical"), 1.0f);
+    ASSERT_EQ(Input::Axis("Left Stick Vertical"), -1.0f);
     Feed({{.kind = Kind::FocusLost}});
     Frame();
     EXPECT_TRUE(Input::KeyReleased(Key::W));

@@ -1,0 +1,191 @@
+// The in-race screen's other panels: pause with the camera choice, the results, the lap-record
+// upload, the lost connection; the start lights, the fly-over panel and the loading overlay.
+
+#include "content/RaceHudArt.h"
+#include "content/Theme.h"
+#include "engine/gui/ShapeGraphic.h"
+#include "engine/gui/Stack.h"
+#include "engine/gui/Sprite.h"
+#include "race/screens/Navigation_GameplayLoading.h"
+#include "scenes/Backdrop.h"
+#include "scenes/race/InGameBuild.h"
+#include "scenes/race/InGameScreen.h"
+
+namespace scenes::ingame {
+namespace {
+
+using content::Icon;
+using engine::Object;
+using kit::Px;
+using kit::TextStyle;
+using kit::Vh;
+
+/// An icon with a caption beside it, shown or hidden as one.
+Object& Badge(const kit::Box& row, std::string_view name, Icon icon, std::string_view caption, engine::Color tint) {
+    const kit::Box badge(Spot(row.Object(), name, {0.5f, 0.5f}, {Px(0), Px(0)}, {Vh(30), Vh(9)}));
+    engine::gui::ShapeGraphic& art = badge.Icon(icon, Vh(8));
+    art.color = tint;
+    kit::Place(art).Anchor({0, 0.5f});
+    engine::gui::Label& label = badge.Text(caption, TextStyle::Heading);
+    label.align = engine::TextAlign::Left;
+    kit::Place(label).Fill(Vh(9.5f), Px(0), Px(0), Px(0));
+    return badge.Object();
+}
+
+/// A row of the coin table: what was paid for, the coin and the amount.
+engine::gui::Label& CoinRow(const kit::Box& column, std::string_view what) {
+    const kit::Box row(Spot(column.Object(), what, {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(6)}));
+    engine::gui::Label& label = row.Text(what, TextStyle::Caption);
+    label.align = engine::TextAlign::Left;
+    engine::gui::ShapeGraphic& coin = row.Icon(Icon::Coin, Vh(4.5f));
+    kit::Place(coin).Anchor({1, 0.5f});
+    engine::gui::Label& value = row.Text("0", TextStyle::Figure);
+    value.align = engine::TextAlign::Right;
+    kit::Place(value).Fill(Px(0), Px(0), Vh(6), Px(0));
+    return value;
+}
+
+}  // namespace
+
+void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav) {
+    Object& root = screen.Canvas().Object();
+    Object& takes = Object::Create("PANEL_TAKES", &root);
+    takes.AddComponent<engine::gui::Layout>().Fill().safeArea = true;
+    const kit::Box skip(takes);
+    engine::gui::Label& tap = skip.Text("TAP TO SKIP", TextStyle::Heading);
+    kit::Place(tap).Anchor({0.5f, 0}).Offset(Px(0), Vh(4));
+    nav.PANEL_TAKES = takes;
+
+    Object& lightsLayer = Object::Create("Start Lights Layer", &root);
+    lightsLayer.AddComponent<engine::gui::Layout>().Fill().safeArea = true;
+    Object& lights = Spot(lightsLayer, "semaforo", {0.5f, 0.5f}, {Px(0), Vh(14)}, {Vh(39), Vh(13)});
+    auto& art = lights.AddComponent<engine::gui::ShapeGraphic>();
+    art.designBox = content::kStartLightsBox;
+    art.paint = content::PaintStartLights;
+    lights.SetActive(false);
+    nav.semaforo = lights;
+    nav.cameraSemaforo = lightsLayer;
+}
+
+void BuildPause(const kit::Screen& screen, Navigation_InGame& nav) {
+    kit::Dialog pause = screen.Dialog("PAUSED");
+    pause.Line("RACE CAMERA");
+    kit::Box cameras = pause.Row("Cameras", kit::kGap);
+    cameras.Layout().Band(0.5f, kit::kTarget * 1.2f);
+    cameras.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
+    const char* methods[] = {"SetCameraToTop", "SetCameraToRacer", "SetCameraToPerspective"};
+    engine::Ref<engine::gui::Graphic>* radios[] = {&nav.camera_RadioButton_Top, &nav.camera_RadioButton_Racer,
+                                                   &nav.camera_RadioButton_Perspective};
+    for (int i = 0; i < 3; ++i) {
+        SimpleButtonHelper& radio = cameras.IconButton(Icon::Camera, methods[i]);
+        radio.Calls(nav, methods[i]);
+        kit::Place(radio).Sized(kit::kTarget * 1.6f, kit::kTarget * 1.2f);
+        auto* art = radio.Object().GetComponentsInChildren<engine::gui::ShapeGraphic>(true).front();
+        art->paint = content::CameraIconPainter(i);
+        *radios[i] = radio.buttonSprites.front();
+        if (i == 2) nav.cameraPerspective = radio.Object();
+    }
+    // Three actions in the card's width: a little narrower than the kit's buttons.
+    for (SimpleButtonHelper* b : {&pause.Button("MENU").Calls(nav, "CallMainMenu"),
+                                  &pause.Button("RESTART").Calls(nav, "RestartRace"),
+                                  &pause.PrimaryButton("RESUME").Calls(nav, "PauseGame")}) {
+        kit::Place(*b).Sized(Vh(28), kit::kTarget);
+    }
+    nav.PANEL_IN_GAME_PAUSE = pause.Panel();
+}
+
+void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
+    const kit::TopBar bar = kit::MakeTopBar(panel.Object(), "RESULTS", true, false);
+    bar.back->Calls(nav, "CallMainMenu");
+    nav.btnMenu = bar.back->Object();
+
+    // The card at the right leaves the podium in view at the left.
+    kit::Box card = panel.Card("Results Card");
+    card.Place().anchorMin = {0.42f, 0};
+    card.Place().anchorMax = {1, 1};
+    card.Place().size = {Px(0), -(kit::kTopBar + kit::kTarget + kit::kGap * 2)};
+    card.Place().position = {Px(0), (kit::kTarget - kit::kTopBar) * 0.5f};
+    kit::Box column = card.Column("Rows", Vh(1));
+    kit::Box podium(Spot(column.Object(), "Podium", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(10)}));
+    nav.rankFirst = Badge(podium, "rankFirst", Icon::Medal, "1ST PLACE", engine::Color{1, 1, 1, 1});
+    nav.rankSecond = Badge(podium, "rankSecond", Icon::MedalSilver, "2ND PLACE", engine::Color{1, 1, 1, 1});
+    nav.rankThird = Badge(podium, "rankThird", Icon::MedalBronze, "3RD PLACE", engine::Color{1, 1, 1, 1});
+    nav.rankFourth = Badge(podium, "rankFourth", Icon::Star, "4TH PLACE", theme::kLocked);
+    kit::Box lap(Spot(column.Object(), "Best Lap", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(8)}));
+    engine::gui::Label& caption = lap.Text("BEST LAP", TextStyle::Caption);
+    caption.align = engine::TextAlign::Left;
+    engine::gui::Label& best = lap.Text("0:00.00", TextStyle::Figure);
+    best.fontSize = kit::kHeadingText;
+    best.align = engine::TextAlign::Right;
+    kit::Place(best).Fill(Px(0), Px(0), Vh(7), Px(0));
+    nav.endGameBestLap = best;
+    engine::gui::ShapeGraphic& record = lap.Icon(Icon::Star, Vh(5.5f));
+    record.color = engine::Color::FromHex(0xf6c343);
+    kit::Place(record).Anchor({1, 0.5f});
+    nav.recordIcon_First = record.Object();
+    engine::gui::ShapeGraphic& noRecord = lap.Icon(Icon::Star, Vh(5.5f));
+    noRecord.color = theme::kLocked;
+    kit::Place(noRecord).Anchor({1, 0.5f});
+    nav.recordIcon_Last = noRecord.Object();
+    nav.endGame_EarnedCoins_Position = CoinRow(column, "POSITION");
+    nav.endGame_EarnedCoins_Record = CoinRow(column, "RECORD");
+    nav.endGame_EarnedCoins_Total = CoinRow(column, "TOTAL");
+    nav.endGame_EarnedCoins_Total->color = theme::kAccent;
+    kit::Box info = column.Item(Icon::Padlock, "NEXT TRACK LOCKED", "Win this race to open the next track.");
+    nav.btnInfoRank = info.Object();
+
+    const kit::Box actions = panel.Actions();
+    nav.btnSendRecord = actions.Button("SEND RECORD").Calls(nav, "SendRecord").Object();
+    nav.btnViewRecord = actions.Button("RECORDS").Calls(nav, "ViewRanking").Object();
+    nav.btnTryAgain = actions.Button("TRY AGAIN").Calls(nav, "RestartRace").Object();
+    nav.btnNextTrack = actions.PrimaryButton("NEXT TRACK").Calls(nav, "NextTrack").Object();
+}
+
+void BuildRecordUpload(const kit::Screen& screen, Navigation_InGame& nav) {
+    const kit::Panel sending = screen.Panel("PANEL_IN_GAME_SENDING_RECORD");
+    sending.Notice(kit::State::Loading, "SENDING YOUR LAP", "Your best lap goes to the online records.");
+    nav.PANEL_IN_GAME_SENDING_RECORD = sending.Root();
+
+    const kit::Panel sent = screen.Panel("PANEL_IN_GAME_SEND_RECORD_SUCCESS");
+    kit::Box done = sent.Column("Done", kit::kGap);
+    done.Layout().Band(0.5f, Vh(34), kit::kMargin);
+    done.Icon(Icon::Check, Vh(12)).color = theme::kDone;
+    done.Text("LAP SENT", TextStyle::Heading);
+    done.Text("Your best lap is in the online records.", TextStyle::Body).color = theme::kTextDim;
+    sent.Actions().PrimaryButton("OK").Calls(nav, "CloseSendRecordNotification");
+    nav.PANEL_IN_GAME_SEND_RECORD_SUCCESS = sent.Root();
+
+    const kit::Panel failed = screen.Panel("PANEL_IN_GAME_SEND_RECORD_FAIL");
+    failed.Notice(kit::State::Failed, "LAP NOT SENT", "The online records could not be reached.");
+    failed.Actions().PrimaryButton("OK").Calls(nav, "CloseSendRecordNotification");
+    nav.PANEL_IN_GAME_SEND_RECORD_FAIL = failed.Root();
+}
+
+void BuildLostConnection(const kit::Screen& screen, Navigation_InGame& nav) {
+    kit::Dialog lost = screen.Dialog("CONNECTION LOST");
+    lost.Line("The online service is out of reach. Your ghost race waits here.", 2);
+    lost.Button("MENU").Calls(nav, "CallMainMenuLostConnection");
+    lost.PrimaryButton("RESUME").Calls(nav, "PauseGame");
+    nav.PANEL_IN_GAME_LOST_CONNECTION_ERROR = lost.Panel();
+}
+
+void BuildLoadingOverlay(Navigation_InGame& nav, Object* mainCamera, Object& hudCamera) {
+    auto& canvas = engine::gui::Canvas::Create("Loading Overlay", kLoadingLayer, 200);
+    Object& root = canvas.Object();
+    Object& backdrop = Object::Create("Backdrop", &root);
+    backdrop.AddComponent<engine::gui::Layout>().Fill();
+    auto& back = backdrop.AddComponent<engine::gui::Sprite>();
+    back.color = theme::kBackground;
+    const kit::Box stage(Spot(root, "Stage", {0.5f, 0.5f}, {Px(0), Px(0)}, {Vh(90), Vh(30)}));
+    stage.Text("LOADING", TextStyle::Heading);
+    PagingMarker& dots = stage.Waiting(4);
+    kit::Place(dots).Offset(Px(0), Vh(-9));
+    auto& overlay = root.AddComponent<Navigation_GameplayLoading>();
+    overlay.loadingFeedbackPaging = dots;
+    overlay.mainCamera = mainCamera;
+    overlay.hudCamera = hudCamera;
+    root.SetActive(false);
+    nav.fakeLoading = root;
+}
+
+}  // namespace scenes::ingame

@@ -1,0 +1,83 @@
+#pragma once
+// A race scene small enough to read: the in-race screen with its panels, labels and throttle slider on
+// a 1280x720 canvas, the in-race model, race control and the player's car, on an engine with input,
+// physics and the GUI, a hand-moved clock, and a save store of its own.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "race/screens/RaceDoubles.h"
+
+#include "core/CoreFixture.h"
+#include "core/HandOffs.h"
+#include "core/NetworkRecordsHandOff.h"
+#include "core/kit/SimpleInterfaceManager.h"
+#include "core/kit/SimplePanelTransitionManager.h"
+#include "core/loading/Navigation_Loading.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/Layout.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "race/car/WayFollow.h"
+#include "race/control/MusicControl.h"
+#include "race/screens/Functionality_InGame.h"
+#include "race/screens/Navigation_InGame.h"
+
+class RaceScreenTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+    /// The slider's bar: 100 x 500 pixels at the right, its centre at (1180, 360); the thumb 80 high.
+    /// With the 60-pixel inset the thumb's centre runs from 210 to 510.
+    static constexpr float kBarX = 1180, kLow = 210, kHigh = 510;
+
+    RaceScreenTest();
+    ~RaceScreenTest() override;
+
+    /// Loads a race scene of this name, built by BuildRace, and runs its first frame.
+    void LoadRace(const std::string& scene);
+    /// Frames of `dt` real seconds each.
+    void Frames(int n, double dt = kFrame);
+    /// Frames until `seconds` of game time have passed, or the game stands still.
+    void RunGame(double seconds);
+    void Feed(engine::InputEvent e);
+    void PointerDown(engine::Vec2 at);
+    void PointerUp(engine::Vec2 at);
+    /// Puts the left stick where the named axis reads `value`, checking that it does.
+    void StickReads(float value);
+    /// Ends the race with the player's car at `position`, a race total and a best lap.
+    void Finish(int position, float total, float bestLap);
+    /// The scene the loading scene will load next.
+    static std::string NextLevel() { return Navigation_Loading::nextLevel.Name().value_or(""); }
+    static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveSelf(); }
+
+    std::filesystem::path storeFolder;
+    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock& clock = *ownedClock;
+    engine::Engine engine{std::move(ownedClock)};
+    engine::InputSystem input;
+    engine::PhysicsSystem physics;
+    engine::gui::GuiSystem gui;
+
+    // The race scene's parts, set by BuildRace.
+    Navigation_InGame* screen = nullptr;
+    Functionality_InGame* model = nullptr;
+    Instanciador* race = nullptr;
+    CarAcceleration* car = nullptr;
+    WayFollow* guide = nullptr;
+    OfficialTimer* timer = nullptr;
+    MusicControl* music = nullptr;
+    SimpleInterfaceManager* palette = nullptr;
+
+private:
+    void BuildRace();
+};
