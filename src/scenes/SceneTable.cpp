@@ -7,6 +7,7 @@
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/race/CarTemplates.h"
 
 namespace scenes {
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
     world.RegisterScene("Loading _veyra", BuildOlderLoading);
     world.RegisterScene("Loading", BuildOlderLoading);
     world.RegisterScene("Novidades_Veyra", BuildNews);
+    RegisterCarResources();
     // The shared click of every kit button, from the game's sounds.
     SimpleButtonHelper::clickEventSound = [] { return content::sound::SoundBank::Shared().Get("click"); };
 }

@@ -49,7 +49,7 @@ public:
     int pneuR = 0;              ///< Tyre index, 0 to 8.
     int motored = 0;            ///< Engine index, 0 to 8.
     int aceleracaoJSON = 0;     ///< Computer base throttle from the configuration; 0 or less: none.
-    std::optional<Slot> slotData;  ///< The computer car's configured set-up, when found.
+    std::optional<config::Slot> slotData;  ///< The computer car's configured set-up, when found.
 
     // ---- Running state
     float playeracell = 0;      ///< Player's pull input: throttle × 1000, written every step.
@@ -98,5 +98,15 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    void ChoosePlayerParts();
+    void ChooseComputerParts(engine::RigidBody* body);
+    /// The pull of one powered step and the airborne test.
+    void Pull(engine::RigidBody& body);
+    void PlaceShadow();
+    void FollowShadow();
+    void PlaySounds();
+    /// Places a wheel model at each collider (0.2 below it, with its rotation).
+    void PlaceWheels(const char* model);
+
     bool troca = false;  ///< Lane-change request; nothing reads it.
 };
