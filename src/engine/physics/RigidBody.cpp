@@ -48,8 +48,15 @@ void RigidBody::OnDisable() {
     if (registry.world) registry.world->Forget(r);
 }
 
-Vec3 RigidBody::Position() const { return record_->current.position; }
-Quat RigidBody::Rotation() const { return record_->current.rotation; }
+// An object moved by code takes its body along at the next step; until then its pose is the body's.
+Vec3 RigidBody::Position() const {
+    const detail::BodyRecord& r = *record_;
+    return Object().PoseVersion() != r.knownVersion ? Object().Position() : r.current.position;
+}
+Quat RigidBody::Rotation() const {
+    const detail::BodyRecord& r = *record_;
+    return Object().PoseVersion() != r.knownVersion ? Object().Rotation() : r.current.rotation;
+}
 Vec3 RigidBody::WorldCenterOfMass() const { return FromBt(record_->body->getCenterOfMassPosition()); }
 
 Vec3 RigidBody::Velocity() const { return FromBt(record_->body->getLinearVelocity()); }

@@ -58,7 +58,7 @@ public:
     RigidBody(const RigidBody& other) = default;
     ~RigidBody() override;
 
-    /// Pose of the object's frame after the last step (or the last teleport).
+    /// Pose of the object's frame after the last step, or where code has put the object since.
     Vec3 Position() const;
     Quat Rotation() const;
     /// World position of the centre of mass after the last step.

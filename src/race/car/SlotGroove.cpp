@@ -83,10 +83,15 @@ SlotGroove::Line SlotGroove::LineAt(Vec3 pin) const {
     Vec3 side = glm::cross(line.up, line.tangent);
     if (glm::dot(side, side) < 1e-8f) side = to.Right();
     line.side = glm::normalize(side);
-    if (speed > 1e-6f) {
-        const Vec3 bend = (second(t) - line.tangent * glm::dot(second(t), line.tangent)) / (speed * speed);
-        line.curvature = glm::dot(bend, line.side);
-    }
+    // The bend from the circles through each three waypoints: steady where their spacing is uneven.
+    auto bend = [&](Vec3 x, Vec3 y, Vec3 z) {
+        auto flat = [&](Vec3 v) { return v - line.up * glm::dot(v, line.up); };
+        const Vec3 u = flat(y - x), w = flat(z - y), diagonal = flat(z - x);
+        const float lengths = glm::length(u) * glm::length(w) * glm::length(diagonal);
+        if (lengths < 1e-6f) return 0.0f;
+        return 2 * glm::dot(glm::cross(u, w), line.up) / lengths;
+    };
+    line.curvature = engine::Lerp(bend(p0, p1, p2), bend(p1, p2, p3), t);
     return line;
 }
 
@@ -100,11 +105,19 @@ void SlotGroove::BeforeStep(float dt) {
         wasKinematic_ = true;
         return;
     }
+    const engine::ConfigurableJoint* rail = guide->trilho.Get();
     if (wasKinematic_) {
-        // Put back by the recovery: the pin is seated again, and the car comes to rest in it.
+        // Put back by the recovery: the pin drops into the groove where the guide is, the car lines up
+        // with the lane and comes to rest.
         wasKinematic_ = false;
         holding_ = true;
         overSeconds_ = 0;
+        const Vec3 seat = carphysics::SimPosition(Object());
+        const Line line = LineAt(seat);
+        const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
+        const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
+        carphysics::Place(*guide->Chassi, line.point - facing * pinLocal, facing);
+        carphysics::Place(Object(), line.point, carphysics::SimRotation(Object()));
         chassis->SetVelocity(Vec3(0));
         chassis->SetAngularVelocity(Vec3(0));
         if (pinBody) {
@@ -112,11 +125,11 @@ void SlotGroove::BeforeStep(float dt) {
             pinBody->SetAngularVelocity(Vec3(0));
         }
     }
-    const engine::ConfigurableJoint* rail = guide->trilho.Get();
     const bool railLocked = rail && rail->linear[0].motion == engine::JointMotion::Locked;
     const Vec3 pin = rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
     const Line line = LineAt(pin);
     offset_ = glm::dot(pin - line.point, line.side);
+    curvature_ = line.curvature;
 
     const float mass = chassis->mass + (pinBody ? pinBody->mass : 0);
     const Vec3 v = chassis->PointVelocity(pin);

@@ -21,9 +21,9 @@ class CarAcceleration;
 
 /// How firmly a groove holds its pin; template data.
 struct SlotGrip {
-    float baseAccel = 1;        ///< Sideways units/s² every car is held with.
-    float gripAccel = 30;       ///< Units/s² more per unit of tyre grip (`stiffnessr`).
-    float downforceAccel = 0.5f;  ///< Units/s² more per unit of `downforce`.
+    float baseAccel = 0.3f;     ///< Sideways units/s² every car is held with.
+    float gripAccel = 20;       ///< Units/s² more per unit of tyre grip (`stiffnessr`).
+    float downforceAccel = 0.3f;  ///< Units/s² more per unit of `downforce`.
     float letGoSeconds = 0.06f;   ///< Game seconds the demand must stay above the limit.
     float holdFactor = 3;       ///< The pin is held with up to this many times the limit.
     float correction = 0.3f;    ///< Fraction of the pin's offset taken back each step.
@@ -49,6 +49,8 @@ public:
     float Limit() const { return limit_; }
     /// The pin's distance from the lane's line, + to the right, units.
     float Offset() const { return offset_; }
+    /// The lane's sideways curvature at the pin, 1/units, + to the right.
+    float Curvature() const { return curvature_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,5 +71,5 @@ private:
     bool holding_ = true;
     bool wasKinematic_ = false;
     float overSeconds_ = 0;
-    float demand_ = 0, limit_ = 0, offset_ = 0;
+    float demand_ = 0, limit_ = 0, offset_ = 0, curvature_ = 0;
 };

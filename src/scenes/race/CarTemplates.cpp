@@ -26,8 +26,8 @@ using engine::Object;
 using engine::Vec3;
 
 // The car's tuning. The stock car (mass 22) pulls 444 at full throttle: with this drag it tops out
-// near 11 units/s; computer cars lose up to 0.1 of it by difficulty.
-constexpr float kDrag = 1.8f;
+// near 8.4 units/s; computer cars lose up to 0.1 of it by difficulty.
+constexpr float kDrag = 2.4f;
 constexpr Vec3 kPin{0, -1.7f, 3.4f};  ///< The guide pin under the nose, on the deck.
 constexpr Vec3 kCentreOfMass{0, -0.9f, 0};
 
@@ -96,6 +96,9 @@ Object& BuildCarTemplate(int carId, Object* parent) {
     auto& rail = car.AddComponent<engine::ConfigurableJoint>();
     rail.connectedBody = &guideBody;
     rail.anchor = kPin;
+    // The pin is the guide's own origin, wherever the two stand when the joint is made.
+    rail.autoConfigureConnectedAnchor = false;
+    rail.connectedAnchor = Vec3(0);
     for (auto& axis : rail.linear) axis.motion = engine::JointMotion::Locked;
     auto& guide = guideObject.AddComponent<WayFollow>();
     guide.acel = &accel;
