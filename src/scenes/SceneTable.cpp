@@ -7,9 +7,10 @@
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/race/CarTemplates.h"
 #include "scenes/race/IntroScene.h"
-#include "scenes/race/RaceScene.h"
 #include "scenes/race/RaceResources.h"
+#include "scenes/race/RaceScene.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ void RegisterScenes() {
     RegisterRaceScenes();
     world.RegisterScene("Intro_pc", BuildIntro);
     RegisterRaceResources();
+    RegisterCarResources();
     // The shared click of every kit button, from the game's sounds.
     SimpleButtonHelper::clickEventSound = [] { return content::sound::SoundBank::Shared().Get("click"); };
 }

@@ -90,7 +90,7 @@ MeshPtr BuildBlobShadow(float length, float width) {
     return mesh;
 }
 
-Object& BuildCar(int id, int wheelDesign, Object* parent) {
+Object& BuildCar(int id, int wheelDesign, Object* parent, CarParts make) {
     const CarDesign& design = CarDesignFor(id);
     if (wheelDesign < 0 || wheelDesign >= kWheelDesignCount) {
         throw std::out_of_range("wheel design " + std::to_string(wheelDesign) + " is not 0 to 6");
@@ -109,6 +109,7 @@ Object& BuildCar(int id, int wheelDesign, Object* parent) {
     AddPart(parts, "Headlights", body.headlights, Glowing({1, 0.97f, 0.86f, 1}, {0.85f, 0.82f, 0.7f, 1}));
     AddPart(parts, "Taillights", body.taillights, Glowing({0.8f, 0.05f, 0.05f, 1}, {0.6f, 0.02f, 0.02f, 1}));
 
+    if (make == CarParts::BodyOnly) return car;
     const char* names[] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
     for (int k = 0; k < 4; ++k) {
         const WheelSpot& spot = body.wheels[k];

@@ -16,8 +16,12 @@ namespace content {
 /// flat in the y = 0 plane, facing up, its darkness in the vertex alpha.
 engine::MeshPtr BuildBlobShadow(float length, float width);
 
+/// What BuildCar makes: the whole car, or only its body (for a car whose wheels come from elsewhere).
+enum class CarParts { Whole, BodyOnly };
+
 /// Car `id` (0 to 19) on wheel design `wheelDesign` (0 to 6), under `parent` (a root when none).
 /// Its origin sits 1.7 above the deck, facing +z. Throws std::out_of_range for either out of range.
-engine::Object& BuildCar(int id, int wheelDesign, engine::Object* parent = nullptr);
+engine::Object& BuildCar(int id, int wheelDesign, engine::Object* parent = nullptr,
+                         CarParts parts = CarParts::Whole);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/host/Log.h"
 #include "engine/host/Time.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/WheelStepper.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ PhysicsSystem* PhysicsSystem::Current() { return current; }
 
 void PhysicsSystem::PhysicsStep(float dt) {
     world_->Sync();
+    WheelStepper::Step(dt);
     for (size_t i = 0; i < listeners_.size(); ++i) {
         if (PhysicsStepListener* l = listeners_[i])
             Guarded("physics step listener", [&] { l->BeforeStep(dt); });

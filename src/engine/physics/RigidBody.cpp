@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -47,8 +48,15 @@ void RigidBody::OnDisable() {
     if (registry.world) registry.world->Forget(r);
 }
 
-Vec3 RigidBody::Position() const { return record_->current.position; }
-Quat RigidBody::Rotation() const { return record_->current.rotation; }
+// An object moved by code takes its body along at the next step; until then its pose is the body's.
+Vec3 RigidBody::Position() const {
+    const detail::BodyRecord& r = *record_;
+    return Object().PoseVersion() != r.knownVersion ? Object().Position() : r.current.position;
+}
+Quat RigidBody::Rotation() const {
+    const detail::BodyRecord& r = *record_;
+    return Object().PoseVersion() != r.knownVersion ? Object().Rotation() : r.current.rotation;
+}
 Vec3 RigidBody::WorldCenterOfMass() const { return FromBt(record_->body->getCenterOfMassPosition()); }
 
 Vec3 RigidBody::Velocity() const { return FromBt(record_->body->getLinearVelocity()); }
@@ -66,6 +74,15 @@ void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
 Vec3 RigidBody::PointVelocity(Vec3 worldPoint) const {
     const btRigidBody& body = *record_->body;
     return FromBt(body.getVelocityInLocalPoint(ToBt(worldPoint) - body.getCenterOfMassPosition()));
+}
+
+float RigidBody::EffectiveMass(Vec3 worldPoint, Vec3 direction) const {
+    const btRigidBody& body = *record_->body;
+    if (isKinematic || record_->kinematic || body.getInvMass() <= 0) return std::numeric_limits<float>::infinity();
+    const btVector3 n = ToBt(glm::normalize(direction));
+    const btVector3 arm = (ToBt(worldPoint) - body.getCenterOfMassPosition()).cross(n);
+    const float inverse = body.getInvMass() + arm.dot(body.getInvInertiaTensorWorld() * arm);
+    return inverse > 0 ? 1.0f / inverse : std::numeric_limits<float>::infinity();
 }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {

@@ -58,7 +58,7 @@ public:
     RigidBody(const RigidBody& other) = default;
     ~RigidBody() override;
 
-    /// Pose of the object's frame after the last step (or the last teleport).
+    /// Pose of the object's frame after the last step, or where code has put the object since.
     Vec3 Position() const;
     Quat Rotation() const;
     /// World position of the centre of mass after the last step.
@@ -72,6 +72,9 @@ public:
     void SetAngularVelocity(Vec3 radiansPerSecond);
     /// Velocity of the body's material at a world point, units/s.
     Vec3 PointVelocity(Vec3 worldPoint) const;
+    /// The mass a push at a world point along a direction meets, turning included (the body's mass at
+    /// its centre of mass); infinite for a kinematic body.
+    float EffectiveMass(Vec3 worldPoint, Vec3 direction) const;
 
     /// A push through the centre of mass, world axes.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

@@ -98,5 +98,15 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    void ChoosePlayerParts();
+    void ChooseComputerParts(engine::RigidBody* body);
+    /// The pull of one powered step and the airborne test.
+    void Pull(engine::RigidBody& body);
+    void PlaceShadow();
+    void FollowShadow();
+    void PlaySounds();
+    /// Places a wheel model at each collider (0.2 below it, with its rotation).
+    void PlaceWheels(const char* model);
+
     bool troca = false;  ///< Lane-change request; nothing reads it.
 };

@@ -3,12 +3,14 @@
 // has reached its target waypoint, moves the target on, counts laps, tells the car the curve ahead and
 // decides whether the car is still in its slot; a car off its slot is glided back to its last anchor.
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 class Object;
 class ConfigurableJoint;
+enum class JointMotion;
 }  // namespace engine
 class CarAcceleration;
 
@@ -36,4 +38,18 @@ public:
 
     void OnStart() override;
     void OnPhysicsStep() override;
+
+    /// Distance from the guide to its target, as the last physics step left it.
+    float DistanceToTarget() const;
+
+private:
+    bool Reached() const;
+    /// Moves the target on from the one just reached.
+    void Pass();
+    /// One step of the glide back to the anchor.
+    void Glide();
+    void SetKinematic(bool kinematic);
+    void SetRail(engine::JointMotion motion);
+    void CountTowardsRecovery();
+    static float AngleDegrees(engine::Vec3 a, engine::Vec3 b);
 };

@@ -10,6 +10,7 @@ namespace engine {
 class Collider;
 class ConfigurableJoint;
 class RigidBody;
+class WheelCollider;
 
 namespace detail {
 
@@ -19,6 +20,7 @@ struct PhysicsRegistry {
     std::vector<RigidBody*> bodies;
     std::vector<Collider*> colliders;
     std::vector<ConfigurableJoint*> joints;
+    std::vector<WheelCollider*> wheels;  ///< Not in the Bullet world: they push their bodies.
     uint64_t version = 0;  ///< Bumps whenever one comes or goes.
     uint64_t nextSerial = 1;
     PhysicsWorld* world = nullptr;

@@ -1,0 +1,169 @@
+#include "race/car/SlotGroove.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
+#include "race/car/BodyPose.h"
+#include "race/car/CarAcceleration.h"
+#include "race/car/WayFollow.h"
+#include "tracks/model/nextWay.h"
+
+using engine::Vec3;
+
+SlotGroove::SlotGroove(const SlotGroove& other)
+    : engine::Behaviour(other), engine::PhysicsStepListener(), guide(other.guide), car(other.car), grip(other.grip) {}
+
+void SlotGroove::OnEnable() {
+    system_ = engine::PhysicsSystem::Current();
+    if (system_) system_->AddListener(*this);
+}
+
+void SlotGroove::OnDisable() {
+    if (system_ && system_ == engine::PhysicsSystem::Current()) system_->RemoveListener(*this);
+    system_ = nullptr;
+}
+
+namespace {
+
+engine::Object* NextOf(const engine::Object* w) {
+    const nextWay* n = w ? w->GetComponent<nextWay>() : nullptr;
+    return n ? n->Next.Get() : nullptr;
+}
+
+}  // namespace
+
+bool SlotGroove::FollowTarget() {
+    engine::Object* target = guide->WayPoint.Get();
+    if (!target) return false;
+    if (target != target_.Get()) {
+        engine::Object* old = target_.Get();
+        if (old && NextOf(old) == target) {
+            before_ = from_;
+            from_ = old;
+        } else {
+            engine::Object* anchor = guide->OldWayPoint.Get();
+            before_ = nullptr;
+            from_ = anchor && NextOf(anchor) == target ? anchor : nullptr;
+        }
+        target_ = target;
+    }
+    return true;
+}
+
+SlotGroove::Line SlotGroove::LineAt(Vec3 pin) const {
+    const engine::Object& to = *target_;
+    const Vec3 p2 = to.Position();
+    const Vec3 p1 = from_ ? from_->Position() : p2 - to.Forward() * 5.0f;
+    const Vec3 p0 = before_ ? before_->Position() : 2.0f * p1 - p2;
+    const engine::Object* after = NextOf(&to);
+    const Vec3 p3 = after ? after->Position() : 2.0f * p2 - p1;
+    // A Catmull-Rom segment from p1 to p2: smooth through the waypoints.
+    const Vec3 a = 2.0f * p1, b = p2 - p0, c = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3,
+               d = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
+    auto at = [&](float t) { return 0.5f * (a + t * (b + t * (c + t * d))); };
+    auto first = [&](float t) { return 0.5f * (b + t * (2.0f * c + 3.0f * t * d)); };
+    auto second = [&](float t) { return 0.5f * (2.0f * c + 6.0f * t * d); };
+    const Vec3 chord = p2 - p1;
+    const float span = glm::dot(chord, chord);
+    float t = span > 0 ? std::clamp(glm::dot(pin - p1, chord) / span, 0.0f, 1.0f) : 0.0f;
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 d1 = first(t), d2 = second(t), off = at(t) - pin;
+        const float slope = glm::dot(d1, d1) + glm::dot(off, d2);
+        if (slope > 1e-6f) t = std::clamp(t - glm::dot(off, d1) / slope, 0.0f, 1.0f);
+    }
+    Line line;
+    line.point = at(t);
+    const Vec3 d1 = first(t);
+    const float speed = glm::length(d1);
+    line.tangent = speed > 1e-6f ? d1 / speed : to.Forward();
+    const engine::Quat fromTurn = from_ ? from_->Rotation() : to.Rotation();
+    line.up = glm::slerp(fromTurn, to.Rotation(), t) * engine::kUp;
+    Vec3 side = glm::cross(line.up, line.tangent);
+    if (glm::dot(side, side) < 1e-8f) side = to.Right();
+    line.side = glm::normalize(side);
+    // The bend from the circles through each three waypoints: steady where their spacing is uneven.
+    auto bend = [&](Vec3 x, Vec3 y, Vec3 z) {
+        auto flat = [&](Vec3 v) { return v - line.up * glm::dot(v, line.up); };
+        const Vec3 u = flat(y - x), w = flat(z - y), diagonal = flat(z - x);
+        const float lengths = glm::length(u) * glm::length(w) * glm::length(diagonal);
+        if (lengths < 1e-6f) return 0.0f;
+        return 2 * glm::dot(glm::cross(u, w), line.up) / lengths;
+    };
+    line.curvature = engine::Lerp(bend(p0, p1, p2), bend(p1, p2, p3), t);
+    return line;
+}
+
+void SlotGroove::BeforeStep(float dt) {
+    if (!guide || !car || !guide->Chassi || car->onlinemode || dt <= 0) return;
+    engine::RigidBody* chassis = carphysics::BodyOn(*guide->Chassi);
+    engine::RigidBody* pinBody = carphysics::BodyOn(Object());
+    if (!chassis || !FollowTarget()) return;
+    const bool kinematic = chassis->isKinematic;
+    if (kinematic) {
+        wasKinematic_ = true;
+        return;
+    }
+    const engine::ConfigurableJoint* rail = guide->trilho.Get();
+    if (wasKinematic_) {
+        // Put back by the recovery: the pin drops into the groove where the guide is, the car lines up
+        // with the lane and comes to rest.
+        wasKinematic_ = false;
+        holding_ = true;
+        overSeconds_ = 0;
+        const Vec3 seat = carphysics::SimPosition(Object());
+        const Line line = LineAt(seat);
+        const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
+        const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
+        carphysics::Place(*guide->Chassi, line.point - facing * pinLocal, facing);
+        carphysics::Place(Object(), line.point, carphysics::SimRotation(Object()));
+        chassis->SetVelocity(Vec3(0));
+        chassis->SetAngularVelocity(Vec3(0));
+        if (pinBody) {
+            pinBody->SetVelocity(Vec3(0));
+            pinBody->SetAngularVelocity(Vec3(0));
+        }
+    }
+    const bool railLocked = rail && rail->linear[0].motion == engine::JointMotion::Locked;
+    const Vec3 pin = rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
+    const Line line = LineAt(pin);
+    offset_ = glm::dot(pin - line.point, line.side);
+    curvature_ = line.curvature;
+
+    const float mass = chassis->mass + (pinBody ? pinBody->mass : 0);
+    const Vec3 v = chassis->PointVelocity(pin);
+    const float along = glm::dot(v, line.tangent);
+    demand_ = std::abs(mass * (along * along * line.curvature - glm::dot(engine::Physics::Gravity(), line.side)));
+    limit_ = mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
+
+    if (!railLocked) {
+        holding_ = false;
+        return;
+    }
+    if (!holding_ && std::abs(offset_) < grip.reseatOffset && demand_ < limit_) holding_ = true;
+    if (!holding_) return;
+    overSeconds_ = demand_ > limit_ ? overSeconds_ + dt : 0;
+    if (overSeconds_ >= grip.letGoSeconds - 1e-5f) {
+        holding_ = false;
+        overSeconds_ = 0;
+        return;
+    }
+    Hold(*chassis, pin, line, mass, dt);
+}
+
+void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+    const float sideSpeed = glm::dot(chassis.PointVelocity(pin), line.side);
+    const float wanted = -grip.correction * offset_ / dt;
+    const float felt = chassis.EffectiveMass(pin, line.side) + (mass - chassis.mass);
+    const float most = grip.holdFactor * limit_;
+    const float force = std::clamp(felt * (wanted - sideSpeed) / dt, -most, most);
+    chassis.AddForceAtPosition(line.side * force, pin);
+    // Close to the limit the tail steps out: a turn away from the curve's centre.
+    const float share = demand_ / std::max(limit_, 1e-6f);
+    if (share > grip.slideFrom && line.curvature != 0) {
+        const float amount = std::min(1.0f, (share - grip.slideFrom) / (1 - grip.slideFrom));
+        const float sign = line.curvature > 0 ? 1.0f : -1.0f;
+        chassis.AddTorque(line.up * (sign * amount * grip.slideTurn * dt), engine::ForceMode::VelocityChange);
+    }
+}

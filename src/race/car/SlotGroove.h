@@ -1,0 +1,75 @@
+#pragma once
+// The groove of a lane as a physical constraint on a car's guide pin. Every physics step it pushes the
+// chassis at the pin towards the lane's line through the guide's last and next waypoints, with a
+// limited sideways force. The curve's demand (mass × speed² × curvature, less what gravity gives
+// sideways) is weighed against the groove's limit, which grows with the tyres' grip and the downforce:
+// a demand that stays above it for a few hundredths of a second pulls the pin out, and the car flies on
+// until its guide finds it off its lane. Near the limit the tail is let out a little, so that a driver
+// sees it coming.
+
+#include "engine/math/Math.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Object;
+class RigidBody;
+}  // namespace engine
+class WayFollow;
+class CarAcceleration;
+
+/// How firmly a groove holds its pin; template data.
+struct SlotGrip {
+    float baseAccel = 0.3f;     ///< Sideways units/s² every car is held with.
+    float gripAccel = 20;       ///< Units/s² more per unit of tyre grip (`stiffnessr`).
+    float downforceAccel = 0.3f;  ///< Units/s² more per unit of `downforce`.
+    float letGoSeconds = 0.06f;   ///< Game seconds the demand must stay above the limit.
+    float holdFactor = 3;       ///< The pin is held with up to this many times the limit.
+    float correction = 0.3f;    ///< Fraction of the pin's offset taken back each step.
+    float slideFrom = 0.8f;     ///< Share of the limit where the tail starts to slide out.
+    float slideTurn = 1.5f;     ///< Yaw rate the tail gains at the limit, radians/s per second.
+    float reseatOffset = 0.25f;  ///< A loose pin this near its line drops back in, units.
+};
+
+/// The slot's constraint on one car (on the guide object, beside `WayFollow`).
+class SlotGroove : public engine::Behaviour, public engine::PhysicsStepListener {
+public:
+    engine::Ref<WayFollow> guide;      ///< The car's guide: its target and its rail joint.
+    engine::Ref<CarAcceleration> car;  ///< Grip and downforce.
+    SlotGrip grip;
+
+    SlotGroove() = default;
+    SlotGroove(const SlotGroove& other);
+
+    /// Whether the pin sits in the groove.
+    bool Holding() const { return holding_; }
+    /// This step's sideways demand and limit, mass·units/s².
+    float Demand() const { return demand_; }
+    float Limit() const { return limit_; }
+    /// The pin's distance from the lane's line, + to the right, units.
+    float Offset() const { return offset_; }
+    /// The lane's sideways curvature at the pin, 1/units, + to the right.
+    float Curvature() const { return curvature_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void BeforeStep(float dt) override;
+
+private:
+    /// The lane's line around the guide: its point, direction, up and sideways curvature at the pin.
+    struct Line {
+        engine::Vec3 point, tangent, up, side;
+        float curvature = 0;  ///< 1/units, + turning right.
+    };
+    bool FollowTarget();
+    Line LineAt(engine::Vec3 pin) const;
+    void Hold(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
+
+    engine::PhysicsSystem* system_ = nullptr;
+    engine::Ref<engine::Object> target_, from_, before_;
+    bool holding_ = true;
+    bool wasKinematic_ = false;
+    float overSeconds_ = 0;
+    float demand_ = 0, limit_ = 0, offset_ = 0, curvature_ = 0;
+};

@@ -1,0 +1,132 @@
+#include <cstring>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/WheelCollider.h"
+
+using namespace physics_test;
+
+namespace {
+
+class WheelTest : public PhysicsTest {
+protected:
+    /// A box of mass 20 on four wheels at its corners, its underside 0.6 above the wheel centres' rays.
+    RigidBody& Cart(Vec3 at, float sideStiffness = 1) {
+        Object& o = Object::Create("Cart");
+        o.SetPosition(at);
+        o.AddComponent<BoxCollider>().size = {2, 0.4f, 4};
+        RigidBody& body = o.AddComponent<RigidBody>();
+        body.mass = 20;
+        for (Vec3 corner : {Vec3{-1, 0, 1.5f}, Vec3{1, 0, 1.5f}, Vec3{-1, 0, -1.5f}, Vec3{1, 0, -1.5f}}) {
+            Object& w = Object::Create("Wheel", &o);
+            w.SetLocalPosition(corner);
+            WheelCollider& wheel = w.AddComponent<WheelCollider>();
+            wheel.radius = 0.4f;
+            wheel.suspensionDistance = 0.4f;
+            wheel.spring = 500;
+            wheel.damper = 60;
+            wheel.sidewaysFriction.stiffness = sideStiffness;
+            wheels.push_back(&wheel);
+        }
+        return body;
+    }
+    std::vector<WheelCollider*> wheels;
+};
+
+TEST(WheelFrictionCurve, RisesToItsExtremumThenFallsToItsAsymptote) {
+    const WheelFrictionCurve curve{.extremumSlip = 1, .extremumValue = 2, .asymptoteSlip = 3, .asymptoteValue = 1};
+    const std::pair<float, float> cases[] = {{0, 0},   {0.5f, 1}, {-0.5f, 1}, {1, 2},
+                                             {2, 1.5f}, {3, 1},    {10, 1},    {-10, 1}};
+    for (auto [slip, grip] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(slip), grip) << slip;
+}
+
+TEST_F(WheelTest, SuspensionCarriesTheWeightAtItsSpringsCompression) {
+    Ground();
+    RigidBody& cart = Cart({0, 0.8f, 0});
+    Step(300);
+    const float weight = 20 * 9.81f;
+    for (WheelCollider* w : wheels) {
+        ASSERT_TRUE(w->isGrounded());
+        EXPECT_NEAR(w->Compression(), weight / 4 / 500, 0.01f);
+        EXPECT_NEAR(w->GetGroundHit()->point.y, 0, 1e-3f);
+        EXPECT_NEAR(w->GetGroundHit()->normal.y, 1, 1e-4f);
+        EXPECT_NE(w->GetGroundHit()->collider, nullptr);
+        EXPECT_NEAR(w->GetGroundHit()->force, weight / 4, 2.0f);
+    }
+    EXPECT_NEAR(cart.Position().y, 0.8f - weight / 4 / 500, 0.01f) << "rests on its springs, not its box";
+    EXPECT_LT(glm::length(cart.Velocity()), 0.01f);
+}
+
+TEST_F(WheelTest, WheelInTheAirNeitherTouchesNorPushes) {
+    Ground();
+    RigidBody& cart = Cart({0, 5, 0});
+    Step(1);
+    for (WheelCollider* w : wheels) EXPECT_FALSE(w->isGrounded());
+    EXPECT_NEAR(cart.Velocity().y, -9.81f * Time::FixedDelta(), 1e-4f) << "falls freely";
+}
+
+TEST_F(WheelTest, SidewaysGripStopsASideSlideAndStiffnessZeroGivesNone) {
+    const std::pair<float, float> cases[] = {{0, 0.95f}, {1, 0.0f}};
+    for (auto [stiffness, keptAtMost] : cases) {
+        wheels.clear();
+        Ground();
+        RigidBody& cart = Cart({0, 0.7f, 0}, stiffness);
+        Step(50);
+        cart.SetVelocity({4, 0, 0});
+        Step(100);
+        const float kept = std::abs(cart.Velocity().x) / 4;
+        if (stiffness == 0) {
+            EXPECT_GT(kept, keptAtMost) << "slides on without grip";
+        } else {
+            EXPECT_LT(kept, 0.01f) << "grip stops the slide";
+        }
+        EXPECT_NEAR(cart.Velocity().z, 0, 0.01f) << "a slide sideways stays sideways";
+        for (Object* o : {&cart.Object(), Object::Find("Ground")}) Object::DestroyNow(*o);
+    }
+}
+
+TEST_F(WheelTest, RollsFreelyUntilBraked) {
+    Ground();
+    RigidBody& cart = Cart({0, 0.7f, 0});
+    Step(50);
+    cart.SetVelocity({0, 0, 5});
+    Step(50);
+    EXPECT_GT(cart.Velocity().z, 4.9f) << "no brake, no rolling loss";
+    for (WheelCollider* w : wheels) w->brakeTorque = 200;
+    Step(100);
+    EXPECT_NEAR(cart.Velocity().z, 0, 0.05f);
+}
+
+TEST_F(WheelTest, SubstepsFollowTheSpeedThreshold) {
+    Ground();
+    Cart({0, 0.7f, 0});
+    WheelCollider& w = *wheels[0];
+    EXPECT_EQ(w.SubstepsAt(100), 1);
+    w.ConfigureVehicleSubsteps(5, 12, 15);
+    EXPECT_EQ(w.SubstepsAt(4.9f), 12);
+    EXPECT_EQ(w.SubstepsAt(5), 15);
+    w.ConfigureVehicleSubsteps(5, 0, -3);
+    EXPECT_EQ(w.SubstepsAt(1), 1) << "at least one";
+}
+
+TEST_F(WheelTest, SameDriveGivesTheSameCourseBitForBit) {
+    auto run = [this] {
+        wheels.clear();
+        Ground();
+        RigidBody& cart = Cart({0, 0.9f, 0}, 2);
+        for (WheelCollider* w : wheels) w->ConfigureVehicleSubsteps(5, 12, 15);
+        for (int i = 0; i < 200; ++i) {
+            cart.AddRelativeForce({0, 0, 120});
+            cart.AddTorque({0, 40, 0});
+            Step(1);
+        }
+        const Vec3 p = cart.Position();
+        for (Object* o : {&cart.Object(), Object::Find("Ground")}) Object::DestroyNow(*o);
+        return p;
+    };
+    const Vec3 a = run();
+    const Vec3 b = run();
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a.x << " " << b.x;
+    EXPECT_GT(glm::length(a), 1.0f) << "it moved";
+}
+
+}  // namespace
