@@ -1,5 +1,7 @@
 #include "race/control/FollowCar.h"
 
+#include "engine/physics/WheelCollider.h"
+
 #include <algorithm>
 
 #include "core/GlobalInfo.h"
@@ -147,4 +149,10 @@ void CamerasSpertas::OnFrame() {
         CameraMain->SetPosition(Cameras[cameraativa]->Position());
     }
     menor = std::numeric_limits<float>::infinity();
+}
+
+bool AnyWheelOnGround(const CarAcceleration& car) {
+    for (const auto& wheel : car.ColiderRodas)
+        if (wheel && wheel->isGrounded()) return true;
+    return false;
 }

@@ -4,6 +4,7 @@
 
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
+#include "core/NetworkRecordsHandOff.h"
 #include "core/config/Prefabs.h"
 #include "engine/host/Log.h"
 #include "engine/math/Random.h"
@@ -48,6 +49,11 @@ void Instanciador::Inicia() {
     // Player-built tracks have no fixed perspective spot.
     if (GlobalInfo::isCustomTrack && GlobalInfo::cameraSec == static_cast<int>(GlobalInfo::CameraMode::PERSPEC)) {
         GlobalInfo::cameraSec = static_cast<int>(GlobalInfo::CameraMode::TOP);
+    }
+    // A built-in race names no player-built track in its lap-record upload.
+    if (!GlobalInfo::isCustomTrack) {
+        NetworkRecordsHandOff::idCustomTrack.reset();
+        NetworkRecordsHandOff::versionCustomTrack.reset();
     }
     playercar = ChoosePlayerLane();
 

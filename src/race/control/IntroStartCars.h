@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "core/intro/IntroCars.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class SmoothLookAt;
 }  // namespace engine
 
 /// The intro's cars (`IntroStartCars`).
-class IntroStartCars : public engine::Behaviour {
+class IntroStartCars : public IntroCarsStarter {
 public:
     std::vector<engine::Ref<engine::Object>> carros;        ///< Car templates to draw from, at least 4.
     std::array<engine::Ref<engine::Object>, 4> posicoes;    ///< Grid spots.
@@ -28,7 +28,7 @@ public:
     /// Places the cars.
     void Inicia();
     /// Lets the engines start.
-    void SetCanStart() { CanStart = true; }
+    void SetCanStart() override { CanStart = true; }
 
     const engine::CallTable& Calls() const override;
     void OnStart() override;

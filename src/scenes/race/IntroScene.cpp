@@ -12,6 +12,7 @@
 #include "engine/anim/SmoothLookAt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "race/control/IntroStartCars.h"
 #include "scenes/race/RaceScene.h"
 
 namespace scenes {
@@ -79,10 +80,12 @@ void BuildIntro() {
 }
 
 void AttachIntroCars(RaceSet& set, Intro& intro, engine::SmoothLookAt& look) {
-    // Race control's intro cars go here once they are in: four cars on set.gridSpots with their lanes'
-    // set.firstWaypoints, an IntroStartCars over them as intro.introCars, which sets look.target to the car
-    // it chooses.
-    (void)set, (void)intro, (void)look;
+    auto& cars = set.race->AddComponent<IntroStartCars>();
+    cars.carros = BuildCarTemplates(20);
+    cars.posicoes = set.gridSpots;
+    cars.Waypoints = set.firstWaypoints;
+    cars.cameraLookAt = look;
+    intro.introCars = cars;
 }
 
 }  // namespace scenes

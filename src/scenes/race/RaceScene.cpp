@@ -4,11 +4,23 @@
 
 #include <cmath>
 
+#include "content/sound/SoundBank.h"
 #include "content/world/Podium.h"
 #include "core/GlobalInfo.h"
+#include "core/NetworkRecordsHandOff.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "race/car/CarAcceleration.h"
+#include "race/control/CameraFadeEX.h"
+#include "race/control/CameraPathAnimator.h"
+#include "race/control/FollowCar.h"
+#include "race/control/Instanciador.h"
+#include "race/control/PositionControl.h"
+#include "race/screens/Navigation_InGame.h"
+#include "scenes/race/CarTemplates.h"
+#include "scenes/race/InGameScreen.h"
 #include "scenes/race/PieceTemplates.h"
 #include "tracks/model/IndexaWaypoint.h"
 #include "tracks/model/PieceShapes.h"
@@ -116,15 +128,85 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     return set;
 }
 
+std::vector<engine::Ref<Object>> BuildCarTemplates(int count) {
+    // Templates wait switched off; race control switches on each copy it makes.
+    Object& holder = Object::Create("Car Templates");
+    holder.SetActive(false);
+    std::vector<engine::Ref<Object>> cars;
+    for (int id = 0; id < count; ++id) cars.emplace_back(&BuildCarTemplate(id, &holder));
+    return cars;
+}
+
+namespace {
+
+engine::AudioSource& Sound(Object& object, std::string_view clip, bool loop) {
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.SetClip(content::sound::SoundBank::Shared().Get(clip));
+    source.SetLoop(loop);
+    return source;
+}
+
+/// The fly-over: a camera of its own under the rig, flying the set's paths one after the other, with the
+/// crowd and the engines in the air, handing over to the race camera and the in-race screen at the end.
+void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& screen) {
+    Object& camera = Object::Create("FlyOver Camera", set.flyOverRig.Get());
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.farClip = 3200;
+    lens.clear = engine::Camera::Clear::Sky;
+    lens.cullingMask &= ~(1u << kHudLayer | 1u << kLoadingLayer);
+    // The high sweep keeps the whole track in view; the low run ends looking down the grid.
+    const Vec2 min = set.track.footprint.Min(), max = set.track.footprint.Max();
+    Object& focus = Object::Create("FlyOver Focus", set.flyOverRig.Get());
+    focus.SetPosition({(min.x + max.x) * 0.5f, 0, (min.y + max.y) * 0.5f});
+    auto& fade = set.flyOverDirector->AddComponent<CameraFadeEX>();
+    CameraPathAnimator* previous = nullptr;
+    for (size_t i = 0; i < set.flyOverPaths.size(); ++i) {
+        auto& take = Object::Create(fmt::format("Take{}", i + 1), set.flyOverRig.Get()).AddComponent<CameraPathAnimator>();
+        take.path = set.flyOverPaths[i];
+        // Game seconds: each take outlasts its two 10 s fades; at the race's time scale 6 the pair lasts
+        // about eleven real seconds.
+        take.duration = i == 0 ? 36.0f : 30.0f;
+        take.animationObject = camera;
+        take.playOnStart = i == 0;
+        take.lookTarget = i == 0 ? engine::Ref<Object>(&focus) : set.gridSpots[1];
+        if (previous) previous->nextAnimation = take;
+        previous = &take;
+        fade.paths.emplace_back(&take);
+    }
+    fade.instanciador = spawner;
+    fade.mainCamera = set.raceCamera;
+    fade.elementosHUD = screen.Object();
+    fade.logo = screen.PANEL_TAKES;
+    fade.txtContinueMsg = screen.PANEL_TAKES->FindChild("TAP TO SKIP");
+    fade.usarSomFx = true;
+    fade.fans = Sound(*set.flyOverDirector, "crowd", true);
+    fade.motor = Sound(*set.flyOverDirector, "engine", true);
+}
+
+}  // namespace
+
 void AttachRaceBehaviours(RaceSet& set) {
-    // The race behaviours live on other layers' branches; once they are in, they are attached here:
-    //   auto& spawner = set.race->AddComponent<Instanciador>();   posicoes = set.gridSpots,
-    //       Waypoints = set.firstWaypoints, carros = the car templates, Cam = the FollowCar below;
-    //   set.race->AddComponent<PositionControl>();
-    //   auto& follow = set.raceCamera->AddComponent<FollowCar>();  camposition = set.perspectiveSpot;
-    //   set.flyOverDirector->AddComponent<CameraFadeEX>() with a camera following set.flyOverPaths;
-    //   the in-race screen (Functionality_InGame, Navigation_InGame) on its own canvas.
-    (void)set;
+    auto& follow = set.raceCamera->AddComponent<FollowCar>();
+    follow.camposition = set.perspectiveSpot;
+    follow.distancia = {Vec3{0}, Vec3{0, 5.5f, -15}, Vec3{0, 30, -30}};
+    follow.delay = 0.6f;
+    follow.delaylook = 1.2f;
+    follow.aceleracaodacamera = 0.5f;
+    follow.ffactor = 12;
+    set.raceCamera->GetComponent<engine::Camera>()->cullingMask &= ~(1u << kHudLayer | 1u << kLoadingLayer);
+
+    auto& spawner = set.race->AddComponent<Instanciador>();
+    spawner.carros = BuildCarTemplates(20);
+    spawner.posicoes = set.gridSpots;
+    spawner.Waypoints = set.firstWaypoints;
+    spawner.Cam = follow;
+    // A beep at every whole count from 5 down, the last one high, as the start lights step.
+    spawner.passby = 5;
+    spawner.Beep = Sound(*set.race, "beep", false);
+    set.race->AddComponent<PositionControl>();
+
+    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get()});
+    AttachFlyOver(set, spawner, screen);
 }
 
 void BuildBuiltInRace(int track) {
@@ -149,13 +231,26 @@ void BuildPlayerTrackRace() {
 }
 
 void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control) {
-    // Once the race behaviours are attached, the player-track control reaches them through its calls:
-    //   control.race.showInGamePanels = the in-race screen's POPUPS, DEFAULT, PRACTICE in and TAKES out;
-    //   control.race.setCanStart = [] { Instanciador::Instance()->SetCanStart(); };
-    //   control.race.initializeInGame = [] { Navigation_InGame::Instance()->InitializeInGame(); };
-    //   control.race.nameCustomTrack = the lap-record client's idCustomTrack and versionCustomTrack;
-    //   control.botaoSendRecords = the in-race screen's send-record button.
-    (void)set, (void)control;
+    (void)set;
+    control.race.showInGamePanels = [] {
+        Navigation_InGame* screen = Navigation_InGame::Instance();
+        if (!screen) return;
+        for (engine::Object* panel : {screen->PANEL_IN_GAME_MAIN_POPUPS.Get(), screen->PANEL_IN_GAME_MAIN_DEFAULT.Get(),
+                                      screen->PANEL_IN_GAME_MAIN_PRACTICE.Get()})
+            if (panel) panel->SetActive(true);
+        if (screen->PANEL_TAKES) screen->PANEL_TAKES->SetActive(false);
+    };
+    control.race.setCanStart = [] {
+        if (Instanciador* spawner = Instanciador::Instance()) spawner->SetCanStart();
+    };
+    control.race.initializeInGame = [] {
+        if (Navigation_InGame* screen = Navigation_InGame::Instance()) screen->InitializeInGame();
+    };
+    control.race.nameCustomTrack = [](const std::string& id, const std::string& version) {
+        NetworkRecordsHandOff::idCustomTrack = id;
+        NetworkRecordsHandOff::versionCustomTrack = version;
+    };
+    if (Navigation_InGame* screen = Navigation_InGame::Instance()) control.botaoSendRecords = screen->btnSendRecord;
 }
 
 void RegisterRaceScenes() {

@@ -42,10 +42,10 @@ struct RaceSet {
 RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
                      bool placePieces = true);
 
-/// Adds the race behaviours to a built set. Empty on this branch: see RaceScene.cpp.
+/// Race control, the race camera, the fly-over and the in-race screen, on a built set.
 void AttachRaceBehaviours(RaceSet& set);
 
-/// Wires the player-track control to the race behaviours. Empty on this branch: see RaceScene.cpp.
+/// Wires the player-track control to race control, the in-race screen and the lap-record texts.
 void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);
 
 /// The scene "Pista00".."Pista19" of built-in track `track`.
@@ -57,5 +57,8 @@ void BuildPlayerTrackRace();
 
 /// Registers "Pista00".."Pista19" and "PistaPlayer_veyra", and the closing piece's remaking.
 void RegisterRaceScenes();
+
+/// The 20 car designs as race templates, switched off under one holder; copies are switched on.
+std::vector<engine::Ref<engine::Object>> BuildCarTemplates(int count);
 
 }  // namespace scenes
