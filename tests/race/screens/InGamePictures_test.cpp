@@ -8,9 +8,12 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "core/GlobalInfo.h"
+#include "core/store/PlayerPrefsX.h"
+#include "core/store/SaveFile.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Time.h"
@@ -39,6 +42,10 @@ void Shoot(const std::string& name, int width, int height, const std::function<v
     engine::gui::GuiSystem gui;
     engine.AddSystem(gui);
     engine::Camera::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    // The results save the store: into a folder of the test's own.
+    const std::filesystem::path store = std::filesystem::temp_directory_path() / "ravolt-ingame-pictures";
+    std::filesystem::create_directories(store);
+    PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store / "database.json").string()));
     GlobalInfo::playerNameLoad = "ANA";
     GlobalInfo::difficulty = 1;
     GlobalInfo::Equipments[0] = 4;
