@@ -53,6 +53,9 @@ function(ravolt_tests name)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${RAVOLT_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # The folder of the program's own test files, for the fixtures beside them; absolute, so that it does
+  # not depend on how the compiler names the source (a shared compiler cache makes __FILE__ relative).
+  target_compile_definitions(${name} PRIVATE RAVOLT_TEST_FOLDER="${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(properties)
   if(T_LABELS)

@@ -7,7 +7,7 @@ using V = std::vector<int>;
 
 namespace {
 std::string Golden(const char* name) {
-    return CoreTest::ReadFile(std::filesystem::path(__FILE__).parent_path() / "data" / name);
+    return CoreTest::ReadFile(std::filesystem::path(RAVOLT_TEST_FOLDER) / "data" / name);
 }
 
 /// The save file, counting the saves that reach it.

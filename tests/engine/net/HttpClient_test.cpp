@@ -272,7 +272,7 @@ TEST_F(HttpClientTest, ADroppedPostFinishesAcrossASceneChange) {
 }
 
 TEST(HttpsClient, CertificatesAreVerified) {
-    const std::filesystem::path tls = std::filesystem::path(__FILE__).parent_path() / "tls";
+    const std::filesystem::path tls = std::filesystem::path(RAVOLT_TEST_FOLDER) / "tls";
     const std::string cert = (tls / "local.pem").string(), key = (tls / "local.key").string();
     LocalServer server(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()), "https");
     ASSERT_TRUE(server.Running());
