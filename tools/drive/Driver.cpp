@@ -23,8 +23,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kUntilLimit = 300;  ///< Seconds an `until` waits unless told otherwise.
 constexpr double kTapWait = 5;       ///< Seconds a `tap` waits for its control to appear.
 
-Autopilot* autopilot = nullptr;
-
 std::optional<double> Number(const std::string& text) { return engine::ParseDouble(text); }
 
 bool Expect(const Command& c, size_t least, size_t most, std::string& error) {
@@ -50,8 +48,6 @@ const engine::gui::ControlOnScreen* FindControl(const std::vector<engine::gui::C
 }
 
 }  // namespace
-
-void Driver::SetAutopilot(Autopilot* a) { autopilot = a; }
 
 std::unique_ptr<Driver> Driver::Start(const app::Settings& settings, std::string& error) {
     if (auto problem = app::PrepareGame(settings)) {
@@ -81,7 +77,7 @@ Driver::~Driver() = default;
 void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     if (engine::World::Current().SceneGeneration() != autopilotScene) autopilotMode.clear();
-    if (autopilot && !autopilotMode.empty()) autopilot->Drive(autopilotMode);
+    if (Autopilot* autopilot = Autopilot::Current(); autopilot && !autopilotMode.empty()) autopilot->Drive(autopilotMode);
     clock_->Advance(kFrame);
     host_->Frame();
     // While a transfer is open the game's clocks must agree with the server's: run at real speed.
@@ -244,7 +240,7 @@ bool Driver::Run(const Command& c, std::ostream& out, std::string& error) {
             error = "autopilot: expected careful, flat-out or off, got \"" + mode + "\"";
             return false;
         }
-        if (!autopilot) {
+        if (!Autopilot::Current()) {
             error = "autopilot: there is no race in scene " + engine::World::Current().SceneName();
             return false;
         }

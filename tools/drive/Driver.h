@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "core/Autopilot.h"
 #include "drive/Script.h"
 
 namespace engine {
@@ -17,13 +18,8 @@ class ManualClock;
 
 namespace drive {
 
-/// Works the player's throttle; the race registers one so that `autopilot` can drive.
-class Autopilot {
-public:
-    virtual ~Autopilot() = default;
-    /// Sets the throttle for this frame through the input layer; `mode` is "careful" or "flat-out".
-    virtual void Drive(const std::string& mode) = 0;
-};
+/// Works the player's throttle; the race registers one (core/Autopilot.h) so that `autopilot` can drive.
+using Autopilot = ::Autopilot;
 
 class Driver {
 public:
@@ -43,8 +39,8 @@ public:
     void Advance(double seconds);
     engine::Host& GetHost() { return *host_; }
 
-    /// Installed by the race's scenes; `autopilot off` and a scene change remove it from use.
-    static void SetAutopilot(Autopilot* autopilot);
+    /// Registers an autopilot, as the race does; `autopilot off` and a scene change stop its use.
+    static void SetAutopilot(Autopilot* autopilot) { Autopilot::Register(autopilot); }
 
 private:
     Driver() = default;
