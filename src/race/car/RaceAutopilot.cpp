@@ -27,6 +27,7 @@ void RaceAutopilot::Drive(const std::string& mode) {
     engine::InputEvent push;
     push.kind = engine::InputEvent::Kind::GamepadAxisMotion;
     push.axis = engine::GamepadAxis::LeftY;
-    push.value = -ThrottleFor(mode);
+    // The stick pushed forward (up, positive) is what the input table reads as a negative throttle axis.
+    push.value = ThrottleFor(mode);
     engine::Input::Feed(push);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The race's autopilot: scripted play drives the player's car with it. It only moves the gamepad's
-// "Left Stick Vertical", which the in-race screen reads as the throttle (negative accelerates), so the
-// car is driven exactly as by a player.
+// "Left Stick Vertical" forward, which the in-race screen reads as the throttle, so the car is driven
+// exactly as by a player.
 
 #include "core/Autopilot.h"
 #include "engine/scene/Component.h"

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
+#include "race/car/RaceAutopilot.h"
 #include "race/control/CameraFadeEX.h"
 #include "race/control/CameraPathAnimator.h"
 #include "race/control/FollowCar.h"
@@ -204,6 +205,7 @@ void AttachRaceBehaviours(RaceSet& set) {
     spawner.passby = 5;
     spawner.Beep = Sound(*set.race, "beep", false);
     set.race->AddComponent<PositionControl>();
+    set.race->AddComponent<RaceAutopilot>();
 
     Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get()});
     AttachFlyOver(set, spawner, screen);
