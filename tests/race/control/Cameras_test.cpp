@@ -1,4 +1,6 @@
 #include "RaceFixture.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/RigidBody.h"
 
 TEST(RaceCamera, TopDistanceChangesAtSpeedSeven) {
     const std::tuple<float, bool, float> cases[] = {
@@ -47,6 +49,12 @@ TEST_F(FollowCarTest, RacerCameraNoticesAFlipOnlyFromBelowWithWheelsInTheAir) {
     FollowCar& cam = *race.camera;
     auto& guide = car->AddComponent<WayFollow>();
     acel->thiswayfollow = guide;
+    // One wheel on a body held still, over a floor that comes and goes.
+    car->AddComponent<engine::RigidBody>().isKinematic = true;
+    acel->ColiderRodas[1] = car->AddComponent<engine::WheelCollider>();
+    engine::Object& floor = engine::Object::Create("Floor");
+    floor.SetPosition(car->Position() - engine::Vec3(0, 0.5f, 0));
+    floor.AddComponent<engine::BoxCollider>().size = {50, 0.4f, 50};
     struct Case {
         bool energized, recovery, wheelsDown;
         float cameraHeight;  ///< Above the car.
@@ -57,10 +65,13 @@ TEST_F(FollowCarTest, RacerCameraNoticesAFlipOnlyFromBelowWithWheelsInTheAir) {
         {false, false, true, 0, false},    {true, false, false, 0, false},  {false, true, false, 0, false},
     };
     for (const Case& c : cases) {
+        floor.SetActive(c.wheelsDown);
+        acel->energized = true;  // no flip noticed while a physics step senses the floor
+        Frames(3);
+        ASSERT_EQ(AnyWheelOnGround(*acel), c.wheelsDown);
         cam.capotou = false;
         acel->energized = c.energized;
         guide.recovery = c.recovery;
-        doubles::wheelsOnGround = c.wheelsDown;
         cam.delay = 0;  // the camera stays where the case puts it
         cam.Object().SetPosition(car->Position() + engine::Vec3(0, c.cameraHeight, -10));
         Frames(1);

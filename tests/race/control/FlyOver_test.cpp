@@ -31,6 +31,11 @@ protected:
         Frames(1);
     }
     float Alpha() const { return fade->m_CurrentScreenOverlayColor.a; }
+    /// Whether the in-race screen was set up: a short while after, its HUD names the player's slot.
+    bool ScreenSetUp() {
+        Frames(15);
+        return race.screen->playerCurrentSlot->Text() == "SLOT " + std::to_string(race.spawner->playercar + 1);
+    }
     bool Handed() const { return !rig; }
     /// Whether the last paint pass queued a full-screen quad in front of everything.
     bool OverlayDrawn() {
@@ -56,6 +61,7 @@ TEST_F(FlyOverTest, HoldsTheCountdownAndHidesTheRaceCamera) {
     Frames(120);
     EXPECT_EQ(race.spawner->countdown, countdown) << "held";
     EXPECT_FALSE(race.spawner->Started);
+    EXPECT_FALSE(ScreenSetUp()) << "not before the hand-over";
 }
 
 TEST_F(FlyOverTest, TapDuringTheFirstFadeInHandsOverAtOnce) {
@@ -69,10 +75,10 @@ TEST_F(FlyOverTest, TapDuringTheFirstFadeInHandsOverAtOnce) {
     EXPECT_TRUE(race.spawner->CanStart);
     EXPECT_TRUE(race.screen->semaforo->ActiveSelf());
     EXPECT_TRUE(mainCamera->ActiveSelf());
-    EXPECT_EQ(doubles::initializeInGameCalls, 1);
     Frames(1);
     EXPECT_TRUE(Handed()) << "the rig is removed, overlay and all";
     EXPECT_FALSE(OverlayDrawn());
+    EXPECT_TRUE(ScreenSetUp());
 }
 
 TEST_F(FlyOverTest, AKeyHandsOverToo) {
@@ -104,7 +110,7 @@ TEST_F(FlyOverTest, OnlyTheLastPathsFadeOutHandsOver) {
     }
     EXPECT_TRUE(handed) << "the second path's fade-out ends the fly-over";
     EXPECT_TRUE(race.spawner->CanStart);
-    EXPECT_EQ(doubles::initializeInGameCalls, 1);
+    EXPECT_TRUE(ScreenSetUp());
 }
 
 TEST_F(FlyOverTest, TenSecondFadeLastsASixthAtRaceSpeed) {

@@ -111,7 +111,7 @@ protected:
         auto& intro = engine::Object::Create("Intro").AddComponent<IntroStartCars>();
         for (int i = 0; i < 4; ++i) {
             engine::Object& car = engine::Object::Create("Car" + std::to_string(i), &templates);
-            auto& acel = doubles::AddCar(car);
+            auto& acel = car.AddComponent<CarAcceleration>();
             acel.carenagem = i;
             for (int f = 0; f < 2; ++f) acel.farol[f] = engine::Object::Create("Glow", &car);
             intro.carros.emplace_back(car);
@@ -130,7 +130,6 @@ TEST_F(IntroTest, FourDistinctCarsInARandomOrderStillUntilAllowed) {
     std::set<std::vector<int>> orders;
     for (int seed = 1; seed <= 12; ++seed) {
         engine::Random::Seed(seed);
-        doubles::Reset();
         IntroStartCars& intro = Build();
         Frames(2);
         std::vector<int> ids;
@@ -155,11 +154,14 @@ TEST_F(IntroTest, FourDistinctCarsInARandomOrderStillUntilAllowed) {
         const engine::Object* looked = intro.cameraLookAt->target.Get();
         EXPECT_TRUE(std::any_of(intro.ingamecars.begin(), intro.ingamecars.end(),
                                 [looked](const engine::Ref<engine::Object>& c) { return c.Get() == looked; }));
-        EXPECT_EQ(doubles::startEngineCalls, 0);
+        EXPECT_EQ(Running(intro.ingamecars), 0);
         intro.SetCanStart();
         Frames(3);
         EXPECT_TRUE(intro.Started);
-        EXPECT_EQ(doubles::startEngineCalls, 4) << "started once";
+        EXPECT_EQ(Running(intro.ingamecars), 4);
+        StopEngines(intro.ingamecars);
+        Frames(3);
+        EXPECT_EQ(Running(intro.ingamecars), 0) << "started once";
         engine::Object::Destroy(intro.Object());
         Frames(1);
     }

@@ -1,16 +1,21 @@
 #pragma once
-// Race control's tests: an engine on a hand-moved clock, and a small race scene: twenty car templates
-// (each a car with a timing record and a front "train"), four grid spots and lane starts, the podium
-// spots, the in-race model and screen, a race camera, the ranking and the spawner.
+// Race control's tests: an engine on a hand-moved clock with physics, a save store of its own, and a
+// small race scene: twenty car templates (each a car with a timing record and a front "train", without
+// a body: nothing moves them but race control), four grid spots and lane starts, the podium spots, the
+// in-race model and screen (its HUD slot label only), a race camera, the ranking and the spawner.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "RaceDoubles.h"
 #include "core/GlobalInfo.h"
+#include "core/store/PlayerPrefsX.h"
+#include "core/store/SaveFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,8 +23,11 @@
 #include "engine/host/Engine.h"
 #include "engine/host/Time.h"
 #include "engine/input/Input.h"
+#include "engine/gui/Label.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -49,8 +57,11 @@ inline const Clips& RaceClips() {
     return clips;
 }
 
-/// Registers the race music resources, silent.
-inline void RegisterSilentMusic() {
+/// Registers the race music resources, silent, and the car's shadow, an empty object.
+inline void RegisterRaceResources() {
+    Prefabs::Register("Sombra", [](engine::Object* parent) -> engine::Object& {
+        return engine::Object::Create("Sombra", parent);
+    });
     for (int n = 1; n <= 4; ++n) {
         Prefabs::Register("Music" + std::to_string(n), [](engine::Object* parent) -> engine::Object& {
             engine::Object& o = engine::Object::Create("Music", parent);
@@ -85,8 +96,13 @@ protected:
         engine.AddSystem(audio);
         engine.AddSystem(input);
         engine.AddSystem(gui);
-        doubles::Reset();
-        RegisterSilentMusic();
+        engine.AddSystem(physics);
+        RegisterRaceResources();
+        // The results save the store: into a folder of the test's own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-control-XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        storeFolder = pattern;
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
         GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
         GlobalInfo::difficulty = 0;
@@ -95,15 +111,19 @@ protected:
         GlobalInfo::volumemusic = 1;
         GlobalInfo::Equipments = std::vector<int>(50);
         GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
+        GlobalInfo::BestTimeByTrack = std::vector<float>(30);
+        GlobalInfo::TotalTimes = std::vector<float>(30);
     }
     ~RaceTest() override {
         engine.Shutdown();
+        engine.RemoveSystem(physics);
         engine.RemoveSystem(gui);
         engine.RemoveSystem(input);
         engine.RemoveSystem(audio);
         engine::Input::Reset();
         engine::Time::SetScale(1);
         GlobalInfo::PlayerPrefsLoaded = false;
+        std::filesystem::remove_all(storeFolder);
     }
 
     void Frames(int n, double dt = kFrame) {
@@ -113,14 +133,30 @@ protected:
         }
     }
 
-    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up).
+    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up). The screen
+    /// puts the game at the race's time scale as it is made; the test's own scale is kept instead.
     RaceScene LoadRace(const std::string& scene) {
         auto made = std::make_shared<RaceScene>();
+        const float scale = engine::Time::Scale();
         engine::World::Current().RegisterScene(scene, [made] { *made = BuildRace(); });
         engine::World::Current().LoadScene(scene);
         Frames(1);  // the load happens at the end of this frame
+        engine::Time::SetScale(scale);
         Frames(1);  // set-up
         return *made;
+    }
+
+    /// How many of the race's cars have their engine started.
+    static int Running(const std::array<engine::Ref<engine::Object>, 4>& cars) {
+        int n = 0;
+        for (auto& car : cars) n += car && car->GetComponent<CarAcceleration>()->active;
+        return n;
+    }
+    /// Stops every engine again, so that a second "StartEngine" would show.
+    static void StopEngines(const std::array<engine::Ref<engine::Object>, 4>& cars) {
+        for (auto& car : cars) {
+            if (car) car->GetComponent<CarAcceleration>()->active = false;
+        }
     }
 
     /// The race scene's objects, wired as a race scene's builder would.
@@ -128,6 +164,7 @@ protected:
         RaceScene s;
         s.model = engine::Object::Create("Model").AddComponent<Functionality_InGame>();
         s.screen = engine::Object::Create("Screen").AddComponent<Navigation_InGame>();
+        s.screen->playerCurrentSlot = engine::Object::Create("Slot").AddComponent<engine::gui::Label>();
         engine::Object& lights = engine::Object::Create("Semaforo");
         lights.SetActive(false);
         s.screen->semaforo = lights;
@@ -139,7 +176,7 @@ protected:
         std::vector<engine::Ref<engine::Object>> cars;
         for (int id = 0; id < 20; ++id) {
             engine::Object& car = engine::Object::Create("Car" + std::to_string(id), &templates);
-            auto& acel = doubles::AddCar(car);
+            auto& acel = car.AddComponent<CarAcceleration>();
             acel.carenagem = id;
             car.AddComponent<OfficialTimer>();
             engine::Object::Create("train", &car).SetLocalPosition({0, 0, 2});
@@ -173,4 +210,6 @@ protected:
     engine::AudioSystem audio{engine::AudioOutput::Null};
     engine::InputSystem input;
     engine::gui::GuiSystem gui;
+    engine::PhysicsSystem physics;
+    std::filesystem::path storeFolder;
 };

@@ -169,10 +169,10 @@ TEST_F(CountdownTest, DefaultCountdownBeepsOnceHighThenStartsEngines) {
     EXPECT_LE(race.spawner->countdown, 0);
     EXPECT_NEAR(engine::Time::GameTime() - start, 40.0, 0.2) << "5 units at 0.125 a game second";
     Frames(1);  // the message arrives after the handler
-    EXPECT_EQ(doubles::startEngineCalls, 4);
-    for (auto& car : race.spawner->ingamecars) EXPECT_TRUE(car->GetComponent<CarAcceleration>()->active);
+    EXPECT_EQ(Running(race.spawner->ingamecars), 4);
+    StopEngines(race.spawner->ingamecars);
     Frames(30);
-    EXPECT_EQ(doubles::startEngineCalls, 4) << "sent once";
+    EXPECT_EQ(Running(race.spawner->ingamecars), 0) << "sent once";
 }
 
 TEST_F(CountdownTest, PassbyFiveBeepsAtEveryWholeValue) {
