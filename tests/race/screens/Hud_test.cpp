@@ -81,12 +81,15 @@ TEST_F(RaceScreenTest, HudRefreshBeforeAndDuringTheRace) {
 
     race->Started = true;
     car->active = true;
-    timer->Lap = 2;
-    timer->LapTime = 75.5f;
-    timer->BestLapTime = 5.25f;
+    car->voltas = 2;  // the timing record takes the lap from the car
     model->currentCarAccel = 1;
     StickReads(-0.5f);
     RunGame(0.3);
+    EXPECT_EQ(timer->Lap, 2);
+    // The clocks run while the car races: the times shown are the record's at the refresh.
+    timer->LapTime = 75.5f;
+    timer->BestLapTime = 5.25f;
+    screen->UpdateInterface();
     EXPECT_EQ(screen->playerCurrentPosition->Text(), "3");
     EXPECT_EQ(screen->playerCurrentLap->Text(), "2");
     EXPECT_EQ(screen->playerTime->Text(), "1:15.50");
@@ -99,7 +102,7 @@ TEST_F(RaceScreenTest, HudRefreshBeforeAndDuringTheRace) {
     EXPECT_FALSE(Shown(screen->tapToReslot));
 
     car->energized = false;
-    timer->Lap = 6;
+    car->voltas = 6;
     RunGame(0.3);
     EXPECT_EQ(screen->playerCurrentLap->Text(), "4");
     EXPECT_LT(screen->playerVelocimeter->Value(), 0.5f);  // sinks off the slot

@@ -1,8 +1,6 @@
 // Pictures of the in-race screen as the race scenes build it, for people to look at (disabled;
 // RAVOLT_PICTURE_DIR names the folder): the HUD, pause, results and the messages, at three sizes.
 
-#include "race/screens/RaceDoubles.h"
-
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>

@@ -4,6 +4,7 @@
 
 #include "engine/gui/Label.h"
 #include "engine/gui/Sprite.h"
+#include "core/config/Prefabs.h"
 #include "engine/physics/Colliders.h"
 
 namespace {
@@ -38,6 +39,7 @@ RaceScreenTest::RaceScreenTest() {
     storeFolder = pattern;
     PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
     PlayerPrefsX::SetString("PositionsByTrack", "");  // as the start-up load leaves it
+    GlobalInfo::PlayerPrefsLoaded = true;               // so race control does not load it again
     CongratulationsHandOff::lblButtonOptional.reset();
     CongratulationsHandOff::nextLevelOptional.reset();
     PistaPlayerEdHandOff::customTrackInfo.reset();
@@ -46,6 +48,14 @@ RaceScreenTest::RaceScreenTest() {
     NetworkRecordsHandOff::Register(nullptr);
     auto& world = engine::World::Current();
     world.RegisterScene(GlobalInfo::loading, [] {});
+    for (int n = 1; n <= 4; ++n) {
+        Prefabs::Register("Music" + std::to_string(n), [](Object* parent) -> Object& {
+            Object& o = Object::Create("Music", parent);
+            o.AddComponent<MusicControl>();
+            return o;
+        });
+    }
+    Prefabs::Register("Sombra", [](Object* parent) -> Object& { return Object::Create("Sombra", parent); });
 }
 
 RaceScreenTest::~RaceScreenTest() {
@@ -64,6 +74,11 @@ void RaceScreenTest::LoadRace(const std::string& scene) {
     world.LoadScene(scene);
     Frames(1);
     Frames(1);
+    engine::Object& player = *race->ingamecars[race->playercar];
+    car = player.GetComponent<CarAcceleration>();
+    guide = player.GetComponent<WayFollow>();
+    timer = player.GetComponent<OfficialTimer>();
+    music = MusicControl::Instance();
 }
 
 void RaceScreenTest::Frames(int n, double dt) {
@@ -188,13 +203,23 @@ void RaceScreenTest::BuildRace() {
     model = &Object::Create("Functionality_InGame").AddComponent<Functionality_InGame>();
     race = &Object::Create("Instanciador").AddComponent<Instanciador>();
     screen->instanciador = *race;
-    Object& carObject = Object::Create("Car");
-    car = &carObject.AddComponent<CarAcceleration>();
-    guide = &carObject.AddComponent<WayFollow>();
-    timer = &carObject.AddComponent<OfficialTimer>();
-    car->thiswayfollow = *guide;
-    car->player = true;
-    model->playerCarData = *timer;
-    model->playerCarMechanic = *car;
-    music = &Object::Create("Music").AddComponent<MusicControl>();
+    Object& templates = Object::Create("Templates");
+    templates.SetActive(false);
+    for (int id = 0; id < 20; ++id) {
+        Object& carObject = Object::Create("Car" + std::to_string(id), &templates);
+        auto& acel = carObject.AddComponent<CarAcceleration>();
+        auto& pin = carObject.AddComponent<WayFollow>();
+        carObject.AddComponent<OfficialTimer>();
+        acel.carenagem = id;
+        acel.thiswayfollow = pin;
+        pin.acel = acel;
+        race->carros.emplace_back(carObject);
+    }
+    const char* podium[4] = {"First", "Second", "Tird", "Forth"};
+    for (int lane = 0; lane < 4; ++lane) {
+        Object& spot = Object::Create("Grid" + std::to_string(lane));
+        spot.SetPosition({4.0f * lane, 0, -5});
+        race->posicoes[lane] = spot;
+        Object::Create(podium[lane]).SetPosition({100.0f + 10 * lane, 0, 0});
+    }
 }

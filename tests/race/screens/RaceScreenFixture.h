@@ -1,7 +1,8 @@
 #pragma once
 // A race scene small enough to read: the in-race screen with its panels, labels and throttle slider on
-// a 1280x720 canvas, the in-race model, race control and the player's car, on an engine with input,
-// physics and the GUI, a hand-moved clock, and a save store of its own.
+// a 1280x720 canvas, the in-race model, race control with twenty car templates (a car, its guide and
+// its timing record, without a body: nothing moves them), grid and podium spots, and the race music,
+// on an engine with input, physics and the GUI, a hand-moved clock, and a save store of its own.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "race/screens/RaceDoubles.h"
-
 #include "core/CoreFixture.h"
 #include "core/HandOffs.h"
 #include "core/NetworkRecordsHandOff.h"
 #include "core/kit/SimpleInterfaceManager.h"
 #include "core/kit/SimplePanelTransitionManager.h"
 #include "core/loading/Navigation_Loading.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/Layout.h"
@@ -25,11 +25,16 @@
 #include "engine/host/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
+#include "race/control/Instanciador.h"
 #include "race/control/MusicControl.h"
+#include "race/control/OfficialTimer.h"
 #include "race/screens/Functionality_InGame.h"
 #include "race/screens/Navigation_InGame.h"
 
@@ -43,7 +48,8 @@ protected:
     RaceScreenTest();
     ~RaceScreenTest() override;
 
-    /// Loads a race scene of this name, built by BuildRace, and runs its first frame.
+    /// Loads a race scene of this name, built by BuildRace, and runs its first frame: race control puts
+    /// the player's car on the grid.
     void LoadRace(const std::string& scene);
     /// Frames of `dt` real seconds each.
     void Frames(int n, double dt = kFrame);
@@ -68,7 +74,7 @@ protected:
     engine::PhysicsSystem physics;
     engine::gui::GuiSystem gui;
 
-    // The race scene's parts, set by BuildRace.
+    // The race scene's parts, set by LoadRace.
     Navigation_InGame* screen = nullptr;
     Functionality_InGame* model = nullptr;
     Instanciador* race = nullptr;

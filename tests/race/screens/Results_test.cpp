@@ -66,12 +66,15 @@ TEST_F(RaceScreenTest, TheResultsPayOnceWhateverTheCalls) {
         Frames(1);
     }
     EXPECT_EQ(GlobalInfo::getGrana(), 4000u);
-    screen->InitializeInGame();  // a second set-up calls the results again, but pays nothing more
+    EXPECT_EQ(screen->inGamePanelManager->currentPanel, screen->PANEL_IN_GAME_RESULTS.Get());
+    // A second set-up lets the results be called again (race control does so every frame after the
+    // finish), but they pay nothing more.
+    screen->InitializeInGame();
+    EXPECT_FALSE(screen->endGameCalled);
     RunGame(0.3);
     screen->CallEndGame();
-    EXPECT_EQ(GlobalInfo::getGrana(), 4000u);
     EXPECT_TRUE(screen->endGameCalled);
-    EXPECT_EQ(screen->inGamePanelManager->currentPanel, screen->PANEL_IN_GAME_RESULTS.Get());
+    EXPECT_EQ(GlobalInfo::getGrana(), 4000u);
 }
 
 TEST_F(RaceScreenTest, PodiumAndRecordIcons) {

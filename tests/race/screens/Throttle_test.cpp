@@ -93,7 +93,7 @@ TEST_F(RaceScreenTest, PauseKeepsTheThrottleAndTheHud) {
     race->Started = true;
     car->active = true;
     timer->position = 3;
-    timer->Lap = 2;
+    car->voltas = 2;
     StickReads(-0.5f);
     RunGame(0.2);
     ASSERT_EQ(screen->playerCurrentPosition->Text(), "3");
@@ -102,7 +102,7 @@ TEST_F(RaceScreenTest, PauseKeepsTheThrottleAndTheHud) {
     ASSERT_EQ(engine::Time::Scale(), 0.0f);
     StickReads(0);
     timer->position = 1;
-    timer->Lap = 3;
+    car->voltas = 3;
     Frames(30);
     EXPECT_NEAR(model->currentCarAccel, 0.5f, 1e-5);
     EXPECT_EQ(screen->playerCurrentPosition->Text(), "3");
