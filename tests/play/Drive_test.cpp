@@ -107,7 +107,7 @@ TEST_F(PlayTest, TheAutopilotDrivesUntilTheSceneChanges) {
 
 TEST_F(PlayTest, EveryControlOfEverySceneCallsAMethodItsTargetHas) {
     Start();
-    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New", "Intro_pc"});
+    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New"});
     for (const std::string& name : engine::World::Current().SceneNames()) {
         engine::World::Current().LoadScene(name);
         driver->Frame();

@@ -191,7 +191,7 @@ void ExpectLaidOutWell(const std::string& scene, bool hasControls = true) {
 
 TEST_F(KitScreensTest, EveryKitButtonOfEverySceneCallsAMethodItsTargetHasOnceTheSceneRuns) {
     Start();
-    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New", "Intro_pc"});
+    ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New"});
     for (const std::string& name : engine::World::Current().SceneNames()) {
         engine::World::Current().LoadScene(name);
         for (int frame = 0; frame < 6; ++frame) {

@@ -57,7 +57,7 @@ protected:
     static std::string Scene() { return engine::World::Current().SceneName(); }
 
     /// Expects the error of each load of these scenes that is refused because they have no builder
-    /// yet: the start-up and loading scenes hand over to the intro and the main menu, not built so far.
+    /// yet: the intro and the loading scenes hand over to the main menu, not built so far.
     void ExpectRefusedLoadsOf(std::vector<std::string> scenes) {
         engine::Log::SetListener([this, scenes](engine::LogLevel level, std::string_view line) {
             for (const std::string& scene : scenes) {

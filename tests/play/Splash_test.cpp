@@ -28,6 +28,9 @@ TEST_F(PlayTest, TheSplashOpensFromBlackAndHandsOverAfterFourSeconds) {
     const double left = SecondsUntilScene(kStartingDatabase, 2);
     EXPECT_NEAR(3.4 + 1 / 60.0 + left, 4.0, 0.05) << "the scene changes 4 s after the splash loaded";
     EXPECT_EQ(Navigation_StartingDatabase::nextLevel, "Intro_pc");
+    EXPECT_GE(SecondsUntilScene("Intro_pc", 1), 0) << "once the store is open, the intro follows";
+    driver->Frame();
+    EXPECT_EQ(Scene(), "Intro_pc") << "and runs";
 }
 
 TEST_F(PlayTest, ATapSkipsToTheFadeAndTheSceneChangesASecondLater) {
