@@ -70,7 +70,8 @@ TEST_F(SlotTest, BetterTyresAndMoreDownforceCarryMoreSpeedThroughTheSameCurve) {
     GlobalInfo::Equipments[8] = 5;  // the strongest engine, so that grip, not pull, sets the speed
     struct Case { int tyre; float downforce; };
     const Case cases[] = {{0, 1}, {2, 1}, {5, 1}, {0, 20}};
-    const float throttles[] = {0.2f, 0.28f, 0.36f, 0.46f, 0.6f, 0.8f, 1.0f};
+    // From the highest throttle down: the first that comes through the curve enters it the fastest.
+    const float throttles[] = {1.0f, 0.8f, 0.6f, 0.46f, 0.36f, 0.28f, 0.2f};
     float speeds[4];
     for (size_t c = 0; c < std::size(cases); ++c) {
         GlobalInfo::Equipments[4] = cases[c].tyre;
@@ -84,8 +85,12 @@ TEST_F(SlotTest, BetterTyresAndMoreDownforceCarryMoreSpeedThroughTheSameCurve) {
                 if (piece < kFirstR20) entry = Speed(car);
                 return !car.energized || (piece > kFirstR20 && piece < 25);
             }, 8000);
-            if (car.energized && car.voltas >= 1 && car.Wayspassed / 100 > kFirstR20) best = std::max(best, entry);
+            const bool through = car.energized && car.voltas >= 1 && car.Wayspassed / 100 > kFirstR20;
             Object::DestroyNow(car.Object());
+            if (through) {
+                best = entry;
+                break;
+            }
         }
         speeds[c] = best;
         std::printf("tyre %d, downforce %g: through at %.2f units/s\n", cases[c].tyre, double(cases[c].downforce), double(best));
