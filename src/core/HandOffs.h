@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/CustomTrackInfo.h"
 
 /// What the prize scene "FinalDeJogo" shows when it opens; the prize scene's `Congratulations`.
 struct CongratulationsHandOff {
@@ -20,12 +19,6 @@ struct CongratulationsHandOff {
     static inline std::optional<std::string> lblButtonOptional;
     /// Scene the second button loads, set with its label.
     static inline std::optional<std::string> nextLevelOptional;
-};
-
-/// The player-built track being raced; the race-scene builder's `PistaPlayerEd`.
-struct PistaPlayerEdHandOff {
-    /// The track's record; none outside a race on a player-built track. Copies share its texts.
-    static inline std::optional<CustomTrackInfo> customTrackInfo;
 };
 
 /// The name of the player's own track being raced, under which its record is stored with

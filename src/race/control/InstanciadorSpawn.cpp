@@ -44,8 +44,20 @@ int Instanciador::DrawComputerCar() const {
     }
 }
 
+namespace {
+
+/// Stored choices become indexes of the race: one out of range reads as its default.
+void KeepInRange(int& value, int count) {
+    if (value < 0 || value >= count) value = 0;
+}
+
+}  // namespace
+
 void Instanciador::Inicia() {
     if (!GlobalInfo::PlayerPrefsLoaded) Navigation_Intermediate::LoadAllPlayerPrefsSettings();
+    KeepInRange(GlobalInfo::Equipments[0], static_cast<int>(carros.size()));
+    KeepInRange(GlobalInfo::difficulty, 3);
+    KeepInRange(GlobalInfo::cameraSec, 3);
     // Player-built tracks have no fixed perspective spot.
     if (GlobalInfo::isCustomTrack && GlobalInfo::cameraSec == static_cast<int>(GlobalInfo::CameraMode::PERSPEC)) {
         GlobalInfo::cameraSec = static_cast<int>(GlobalInfo::CameraMode::TOP);

@@ -57,6 +57,13 @@ engine::Routine Navigation_InGame::CoPauseGame() {
         pauseSliding_ = true;
         co_await engine::Seconds(kPauseSlide);
         pauseSliding_ = false;
+        // The race may have ended during the slide: its results must not stand still, nor its music.
+        if (endGameCalled) {
+            isGamePaused = false;
+            SetMusicPaused(false);
+            co_return;
+        }
+        if (!isGamePaused) co_return;
         engine::Time::SetScale(0);
         ApplyCameraChoice();
     } else {
@@ -84,6 +91,12 @@ engine::Routine Navigation_InGame::LostConnectionErrorMessage() {
     pauseSliding_ = true;
     co_await engine::Seconds(kPauseSlide);
     pauseSliding_ = false;
+    if (endGameCalled) {
+        isGamePaused = false;
+        SetMusicPaused(false);
+        co_return;
+    }
+    if (!isGamePaused) co_return;
     engine::Time::SetScale(0);
     ApplyCameraChoice();
 }

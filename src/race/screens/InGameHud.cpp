@@ -4,7 +4,6 @@
 
 #include "core/CustomTrackInfo.h"
 #include "core/GlobalInfo.h"
-#include "core/HandOffs.h"
 #include "core/NetworkRecordsHandOff.h"
 #include "core/RavoltUtils.h"
 #include "core/kit/SimpleInterfaceManager.h"
@@ -16,6 +15,7 @@
 #include "race/control/OfficialTimer.h"
 #include "race/screens/Functionality_InGame.h"
 #include "race/screens/Navigation_InGame.h"
+#include "tracks/model/PistaPlayerEd.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void Navigation_InGame::StartInterface() {
     engine::gui::Label* track = currentGameDifficultyAndTrackName.Get();
     if (!track) return;
     if (GlobalInfo::isCustomTrack) {
-        if (const auto& record = PistaPlayerEdHandOff::customTrackInfo) track->SetText(record->TrackName());
+        if (const auto& record = PistaPlayerEd::customTrackInfo) track->SetText(record->TrackName());
         return;
     }
     static constexpr const char* kDifficulties[] = {"EASY", "NORMAL", "HARD"};
@@ -119,10 +119,7 @@ void Navigation_InGame::UpdateInterface() {
     }
 
     if (timer && !timer->finish) {
-        const std::string best = RavoltUtils::FmtTime(timer->BestLapTime);
-        SetText(playerBestLap, best);
-        SetText(endGameBestLap, best);
-        NetworkRecordsHandOff::bestLap = best;
+        ShowBestLap(*timer);
         SetText(playerTime, RavoltUtils::FmtTime(timer->LapTime));
     }
 
@@ -142,4 +139,11 @@ void Navigation_InGame::UpdateInterface() {
     SetActive(carReslotStatusOn, slotted);
     SetActive(carReslotStatusOff, !slotted);
     SetActive(tapToReslot, !slotted);
+}
+
+void Navigation_InGame::ShowBestLap(const OfficialTimer& timer) {
+    const std::string best = RavoltUtils::FmtTime(timer.BestLapTime);
+    SetText(playerBestLap, best);
+    SetText(endGameBestLap, best);
+    NetworkRecordsHandOff::bestLap = best;
 }

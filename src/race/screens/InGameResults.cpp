@@ -12,6 +12,7 @@
 #include "race/control/OfficialTimer.h"
 #include "race/screens/Functionality_InGame.h"
 #include "race/screens/Navigation_InGame.h"
+#include "tracks/model/PistaPlayerEd.h"
 #include "services/IronSourceManager.h"
 
 namespace {
@@ -45,6 +46,9 @@ void Navigation_InGame::CallEndGame() {
     const Functionality_InGame* model = Functionality_InGame::Instance();
     const OfficialTimer* timer = model ? model->playerCarData.Get() : nullptr;
     const int t = GlobalInfo::getIndex(engine::World::Current().SceneName());
+    // The HUD refreshes a few times a second and stops at the finish, so the last lap may be the best
+    // one it never showed: the results and the upload take the record's final best lap.
+    if (timer) ShowBestLap(*timer);
     if (timer && t >= 0 && !GlobalInfo::isCustomTrack) {
         bool newBestLap = false;
         float& total = GlobalInfo::TotalTimes[t];
@@ -69,8 +73,8 @@ void Navigation_InGame::CallEndGame() {
         } else if (timer->position == 1) {
             positionCoins = kRepeatedWinCoins;
         }
-    } else if (timer && GlobalInfo::isCustomTrack && PistaPlayerEdHandOff::customTrackInfo) {
-        CustomTrackInfo& record = *PistaPlayerEdHandOff::customTrackInfo;
+    } else if (timer && GlobalInfo::isCustomTrack && PistaPlayerEd::customTrackInfo) {
+        CustomTrackInfo& record = *PistaPlayerEd::customTrackInfo;
         if (record.BestLap() == 0 || record.BestLap() > timer->BestLapTime) {
             record.SetBestLap(timer->BestLapTime);
             if (record.IsPlayer()) {

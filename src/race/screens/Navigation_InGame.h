@@ -140,6 +140,8 @@ private:
     engine::Routine LostConnectionErrorMessage();
     /// Keyboard and gamepad: re-slot, pause, cameras.
     void Commands();
+    /// The best lap on the HUD, on the results and in the lap-record upload.
+    void ShowBestLap(const OfficialTimer& timer);
     /// The mode's HUD panel in, the pop-up layer over it.
     void BringHud();
     /// Every panel out, `panel` in (with a 1 s slide), the pop-up layer over it.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "RaceFixture.h"
+#include "core/NetworkRecordsHandOff.h"
 
 namespace {
 
@@ -198,4 +199,32 @@ TEST_F(CountdownTest, HeldUntilAllowedAndThenTheLightsShow) {
     EXPECT_TRUE(race.screen->semaforo->ActiveSelf());
     Frames(2);
     EXPECT_LT(race.spawner->countdown, held);
+}
+
+TEST_F(SpawnerTest, StoredChoicesOutOfRangeRaceAsTheirDefaults) {
+    const struct {
+        int car, difficulty, camera;
+    } stored[] = {{99, 7, 5}, {-1, -2, -3}, {20, 3, 3}};
+    for (const auto& s : stored) {
+        GlobalInfo::Equipments[0] = s.car;
+        GlobalInfo::difficulty = s.difficulty;
+        GlobalInfo::cameraSec = s.camera;
+        RaceScene race = LoadRace("Pista02");
+        EXPECT_EQ(GlobalInfo::Equipments[0], 0) << s.car;
+        EXPECT_EQ(GlobalInfo::difficulty, 0) << s.difficulty;
+        EXPECT_EQ(GlobalInfo::cameraSec, 0) << s.camera;
+        EXPECT_EQ(race.spawner->ingamecars[race.spawner->playercar]->GetComponent<CarAcceleration>()->carenagem, 0);
+    }
+}
+
+TEST_F(SpawnerTest, ABuiltInRaceCarriesNoPlayerTrackToTheLapUpload) {
+    NetworkRecordsHandOff::idCustomTrack = "812";
+    NetworkRecordsHandOff::versionCustomTrack = "3";
+    GlobalInfo::isCustomTrack = true;
+    LoadRace("PistaPlayer_veyra");
+    EXPECT_EQ(NetworkRecordsHandOff::idCustomTrack, "812") << "a player-built race keeps its track";
+    GlobalInfo::isCustomTrack = false;
+    LoadRace("Pista04");
+    EXPECT_FALSE(NetworkRecordsHandOff::idCustomTrack);
+    EXPECT_FALSE(NetworkRecordsHandOff::versionCustomTrack);
 }

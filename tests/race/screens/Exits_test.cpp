@@ -174,4 +174,19 @@ TEST_F(RaceScreenTest, TheLostConnectionMessageComesInGhostRacesOnly) {
     }
 }
 
+TEST_F(RaceScreenTest, FinishingDuringThePauseSlideLeavesTheResultsRunning) {
+    LoadRace("Pista03");
+    screen->InitializeInGame();
+    RunGame(0.5);
+    screen->PauseGame();
+    ASSERT_TRUE(screen->isGamePaused);
+    Finish(2, 80.0f, 19.0f);
+    screen->CallEndGame();
+    RunGame(2);  // past the slide's 1.15 s
+    EXPECT_GT(engine::Time::Scale(), 0.0f) << "the results must not stand still";
+    EXPECT_FALSE(screen->isGamePaused);
+    EXPECT_FALSE(music->forcePause);
+    EXPECT_EQ(screen->inGamePanelManager->currentPanel, screen->PANEL_IN_GAME_RESULTS.Get());
+}
+
 }  // namespace

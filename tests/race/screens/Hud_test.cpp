@@ -1,6 +1,7 @@
 // The HUD's fixed labels and its refresh.
 
 #include "race/screens/RaceScreenFixture.h"
+#include "tracks/model/PistaPlayerEd.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ TEST_F(RaceScreenTest, TrackLabelNamesDifficultyCategoryAndNumber) {
 
 TEST_F(RaceScreenTest, OnAPlayerTrackTheLabelIsItsNameAndThePerspectiveCameraIsHidden) {
     GlobalInfo::isCustomTrack = true;
-    PistaPlayerEdHandOff::customTrackInfo = CustomTrackInfo();
-    PistaPlayerEdHandOff::customTrackInfo->SetTrackName("CITY LOOP");
+    PistaPlayerEd::customTrackInfo = CustomTrackInfo();
+    PistaPlayerEd::customTrackInfo->SetTrackName("CITY LOOP");
     LoadRace("PistaPlayer_veyra");
     screen->StartInterface();
     EXPECT_EQ(screen->currentGameDifficultyAndTrackName->Text(), "CITY LOOP");

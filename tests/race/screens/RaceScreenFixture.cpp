@@ -6,6 +6,7 @@
 #include "engine/gui/Sprite.h"
 #include "core/config/Prefabs.h"
 #include "engine/physics/Colliders.h"
+#include "tracks/model/PistaPlayerEd.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ RaceScreenTest::RaceScreenTest() {
     GlobalInfo::PlayerPrefsLoaded = true;               // so race control does not load it again
     CongratulationsHandOff::lblButtonOptional.reset();
     CongratulationsHandOff::nextLevelOptional.reset();
-    PistaPlayerEdHandOff::customTrackInfo.reset();
+    PistaPlayerEd::customTrackInfo.reset();
     TrackEditorNameHandOff::Pistanome.clear();
     NetworkRecordsHandOff::bestLap.clear();
     NetworkRecordsHandOff::Register(nullptr);

@@ -1,6 +1,7 @@
 // The results: times and positions kept, coins paid once, icons and buttons.
 
 #include "race/screens/RaceScreenFixture.h"
+#include "tracks/model/PistaPlayerEd.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(RaceScreenTest, PlayerTracksKeepTheirBestLapInTheirRecord) {
         CustomTrackInfo record;
         record.SetTrackID(77);
         record.SetIsPlayer(c.own);
-        PistaPlayerEdHandOff::customTrackInfo = record;
+        PistaPlayerEd::customTrackInfo = record;
         TrackEditorNameHandOff::Pistanome = "CITY LOOP";
         LoadRace("PistaPlayer_veyra");
         Finish(1, 90.0f, 21.5f);
@@ -146,6 +147,16 @@ TEST_F(RaceScreenTest, PlayerTracksKeepTheirBestLapInTheirRecord) {
         EXPECT_EQ(CustomTrackInfo::Read(c.key)->BestLap(), 21.5f);
     }
     EXPECT_EQ(GlobalInfo::PositionsByTrack[0], std::vector<int>(20));
+}
+
+TEST_F(RaceScreenTest, TheResultsShowTheLastLapEvenWhenItWasBestAfterTheLastRefresh) {
+    LoadRace("Pista03");
+    screen->InitializeInGame();
+    RunGame(0.5);
+    Finish(1, 90.0f, 21.5f);  // the finishing lap was the best; the HUD stopped refreshing at the finish
+    screen->CallEndGame();
+    EXPECT_EQ(screen->endGameBestLap->Text(), "0:21.50");
+    EXPECT_EQ(NetworkRecordsHandOff::bestLap, "0:21.50");
 }
 
 }  // namespace
