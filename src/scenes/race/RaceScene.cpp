@@ -207,7 +207,7 @@ void AttachRaceBehaviours(RaceSet& set) {
     set.race->AddComponent<PositionControl>();
     set.race->AddComponent<RaceAutopilot>();
 
-    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get()});
+    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get(), .follow = &follow});
     AttachFlyOver(set, spawner, screen);
 }
 
