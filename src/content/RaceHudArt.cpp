@@ -106,16 +106,18 @@ void PaintStartLamp(engine::Mesh& mesh, float upp) {
     p.Done();
 }
 
-void PaintPlayerMarker(engine::Mesh& mesh, float upp) {
+void PaintMarkerRing(engine::Mesh& mesh, float upp) {
     shapes::Painter p(mesh, upp);
-    const Color edge{1, 1, 1, 0.95f};
-    // The ring: a light edge round an accent band, open nowhere, leaving the car itself clear.
-    p.Ring({0, 0}, 0.62f, 0.9f, edge);
-    p.Ring({0, 0}, 0.68f, 0.84f, theme::kAccent);
-    // The arrow above, its tip just over the ring.
-    const std::vector<Vec2> outer = {{-0.62f, 1.86f}, {0.62f, 1.86f}, {0, 0.98f}};
-    p.ConvexPolygon(outer, edge);
-    const std::vector<Vec2> inner = {{-0.46f, 1.76f}, {0.46f, 1.76f}, {0, 1.12f}};
+    p.Ring({0, 0}, kMarkerRingInside, 0.98f, Color{1, 1, 1, 0.95f});
+    p.Ring({0, 0}, kMarkerRingInside + 0.07f, 0.91f, theme::kAccent);
+    p.Done();
+}
+
+void PaintMarkerArrow(engine::Mesh& mesh, float upp) {
+    shapes::Painter p(mesh, upp);
+    const std::vector<Vec2> outer = {{-0.62f, 0.92f}, {0.62f, 0.92f}, {0, 0.02f}};
+    p.ConvexPolygon(outer, Color{1, 1, 1, 0.95f});
+    const std::vector<Vec2> inner = {{-0.45f, 0.81f}, {0.45f, 0.81f}, {0, 0.17f}};
     p.ConvexPolygon(inner, theme::kAccent);
     p.Done();
 }

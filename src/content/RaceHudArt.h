@@ -28,9 +28,13 @@ inline constexpr float kStartLampSize = 1.1f;
 /// One lamp's glass, white to be tinted off, red or green. Box {-1, -1, 2, 2}.
 void PaintStartLamp(engine::Mesh& mesh, float unitsPerPixel);
 
-/// The mark over the player's car: a ring round the car at (0, 0) and an arrow above it pointing
-/// down at it, in the accent colour with a light edge.
-inline constexpr engine::Rect kPlayerMarkerBox{-1, -1, 2, 2.9f};
-void PaintPlayerMarker(engine::Mesh& mesh, float unitsPerPixel);
+/// The mark over the player's car: a ring round the car, and an arrow above it pointing down at
+/// it, each in the accent colour with a light edge. The ring's box is {-1, -1, 2, 2}; its inner edge
+/// lies at kMarkerRingInside.
+inline constexpr float kMarkerRingInside = 0.62f;
+void PaintMarkerRing(engine::Mesh& mesh, float unitsPerPixel);
+/// The arrow, its tip at the bottom middle of the box.
+inline constexpr engine::Rect kMarkerArrowBox{-0.65f, 0, 1.3f, 0.95f};
+void PaintMarkerArrow(engine::Mesh& mesh, float unitsPerPixel);
 
 }  // namespace content

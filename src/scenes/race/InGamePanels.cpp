@@ -71,17 +71,23 @@ void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar
     overlay.AddComponent<engine::gui::Layout>().Fill();
     nav.cameraSemaforo = overlay;
 
-    Object& mark = Spot(overlay, "Player Marker", {0, 0}, {Px(0), Px(0)}, {Vh(8), Vh(8) * (content::kPlayerMarkerBox.h / 2)});
-    const engine::Rect box = content::kPlayerMarkerBox;
-    mark.GetComponent<engine::gui::Layout>()->Pivot({-box.x / box.w, -box.y / box.h});
-    auto& markArt = mark.AddComponent<engine::gui::ShapeGraphic>();
-    markArt.designBox = box;
-    markArt.paint = content::PaintPlayerMarker;
+    Object& mark = Spot(overlay, "Player Marker", {0, 0}, {Px(0), Px(0)}, {Vh(7), Vh(7)});
+    mark.GetComponent<engine::gui::Layout>()->Pivot({0.5f, 0.5f});
+    Object& ring = Object::Create("Ring", &mark);
+    ring.AddComponent<engine::gui::Layout>().Fill();
+    ring.AddComponent<engine::gui::ShapeGraphic>().paint = content::PaintMarkerRing;
+    const engine::Rect arrowBox = content::kMarkerArrowBox;
+    Object& arrow = Spot(mark, "Arrow", {0.5f, 1}, {Px(0), Vh(0.4f)}, {Vh(5.5f), Vh(5.5f * arrowBox.h / arrowBox.w)});
+    arrow.GetComponent<engine::gui::Layout>()->Pivot({0.5f, 0});
+    auto& arrowArt = arrow.AddComponent<engine::gui::ShapeGraphic>();
+    arrowArt.designBox = arrowBox;
+    arrowArt.paint = content::PaintMarkerArrow;
     mark.SetActive(false);
     auto& marker = overlay.AddComponent<PlayerMarker>();
     marker.follow = follow;
     marker.marker = mark;
-    marker.heightOverWidth = box.h / box.w;
+    marker.ring = ring;
+    marker.ringInside = content::kMarkerRingInside;
 
     // The lights under the position and lap cards, clear of the cars in the middle of the view.
     const kit::Box area = kit::Box(overlay).Safe("Start Lights Area");
@@ -142,9 +148,9 @@ void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
     bar.back->Calls(nav, "CallMainMenu");
     nav.btnMenu = bar.back->Object();
 
-    // The card at the right leaves the podium in view at the left.
+    // The card at the right leaves the podium, in the middle of the view, and its winner in sight.
     kit::Box card = panel.Card("Results Card");
-    card.Place().anchorMin = {0.42f, 0};
+    card.Place().anchorMin = {0.6f, 0};
     card.Place().anchorMax = {1, 1};
     card.Place().size = {Px(0), -(kit::kTopBar + kit::kTarget + kit::kGap * 2)};
     card.Place().position = {Px(0), (kit::kTarget - kit::kTopBar) * 0.5f};
