@@ -89,11 +89,11 @@ void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar
     marker.ring = ring;
     marker.ringInside = content::kMarkerRingInside;
 
-    // The lights under the position and lap cards, clear of the cars in the middle of the view.
+    // The lights under the position and lap cards and the track's plate, above the cars in the middle.
     const kit::Box area = kit::Box(overlay).Safe("Start Lights Area");
     const engine::Rect lightsBox = content::kStartLightsBox;
-    const kit::Length height = Vh(12), width = height * (lightsBox.w / lightsBox.h);
-    Object& lights = Spot(area.Object(), "semaforo", {0.5f, 1}, {Px(0), Vh(-21)}, {width, height});
+    const kit::Length height = Vh(10), width = height * (lightsBox.w / lightsBox.h);
+    Object& lights = Spot(area.Object(), "semaforo", {0.5f, 1}, {Px(0), Vh(-26.5f)}, {width, height});
     auto& art = lights.AddComponent<engine::gui::ShapeGraphic>();
     art.designBox = lightsBox;
     art.paint = content::PaintStartLights;
