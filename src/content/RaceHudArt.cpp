@@ -85,14 +85,40 @@ std::function<void(engine::Mesh&, float)> CameraIconPainter(int camera) {
     return [camera](engine::Mesh& mesh, float upp) { PaintCamera(mesh, upp, camera); };
 }
 
+engine::Vec2 StartLampCentre(int index) {
+    constexpr float kPitch = 1.3f;
+    return {(static_cast<float>(index) - (kStartLamps - 1) * 0.5f) * kPitch, 0};
+}
+
 void PaintStartLights(engine::Mesh& mesh, float upp) {
     shapes::Painter p(mesh, upp);
-    p.RoundedRect({-2.9f, -0.9f, 5.8f, 1.8f}, 0.45f, Color::FromHex(0x111318));
-    p.RoundedRect({-2.75f, -0.75f, 5.5f, 1.5f}, 0.35f, Color::FromHex(0x23262e));
-    for (float x : {-1.8f, 0.0f, 1.8f}) {
-        p.RadialDisk({x, 0}, 0.62f, Color::FromHex(0xff5a4f), Color::FromHex(0xb3161a));
-        p.Disk({x - 0.2f, 0.22f}, 0.14f, Color{1, 1, 1, 0.5f});
-    }
+    p.RoundedRect({-3.45f, -0.85f, 6.9f, 1.7f}, 0.45f, Color::FromHex(0x0b0c10));
+    p.RoundedRect({-3.3f, -0.7f, 6.6f, 1.4f}, 0.35f, Color::FromHex(0x23262e));
+    // A dark socket round each lamp, so that an unlit one still reads as a lamp.
+    for (int i = 0; i < kStartLamps; ++i) p.Disk(StartLampCentre(i), kStartLampSize * 0.56f, Color::FromHex(0x0b0c10));
+    p.Done();
+}
+
+void PaintStartLamp(engine::Mesh& mesh, float upp) {
+    shapes::Painter p(mesh, upp);
+    p.RadialDisk({0, 0}, 0.98f, kWhite, Color{0.62f, 0.62f, 0.62f, 1});
+    p.Disk({-0.3f, 0.34f}, 0.22f, Color{1, 1, 1, 0.55f});
+    p.Done();
+}
+
+void PaintMarkerRing(engine::Mesh& mesh, float upp) {
+    shapes::Painter p(mesh, upp);
+    p.Ring({0, 0}, kMarkerRingInside, 0.98f, Color{1, 1, 1, 0.95f});
+    p.Ring({0, 0}, kMarkerRingInside + 0.07f, 0.91f, theme::kAccent);
+    p.Done();
+}
+
+void PaintMarkerArrow(engine::Mesh& mesh, float upp) {
+    shapes::Painter p(mesh, upp);
+    const std::vector<Vec2> outer = {{-0.62f, 0.92f}, {0.62f, 0.92f}, {0, 0.02f}};
+    p.ConvexPolygon(outer, Color{1, 1, 1, 0.95f});
+    const std::vector<Vec2> inner = {{-0.45f, 0.81f}, {0.45f, 0.81f}, {0, 0.17f}};
+    p.ConvexPolygon(inner, theme::kAccent);
     p.Done();
 }
 

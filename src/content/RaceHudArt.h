@@ -18,8 +18,23 @@ std::function<void(engine::Mesh&, float)> CarIconPainter(int carId);
 /// The race cameras: 0 from above, 1 behind the racer, 2 in perspective. Box content::kIconBox.
 std::function<void(engine::Mesh&, float)> CameraIconPainter(int camera);
 
-/// The design box of the start lights: a gantry of three lamps.
-inline constexpr engine::Rect kStartLightsBox{-3, -1, 6, 2};
+/// The start lights: a gantry of `kStartLamps` lamps side by side, painted without the lamps.
+inline constexpr int kStartLamps = 5;
+inline constexpr engine::Rect kStartLightsBox{-3.5f, -0.9f, 7, 1.8f};
 void PaintStartLights(engine::Mesh& mesh, float unitsPerPixel);
+/// The centre of lamp `index` in kStartLightsBox, and a lamp's diameter there.
+engine::Vec2 StartLampCentre(int index);
+inline constexpr float kStartLampSize = 1.1f;
+/// One lamp's glass, white to be tinted off, red or green. Box {-1, -1, 2, 2}.
+void PaintStartLamp(engine::Mesh& mesh, float unitsPerPixel);
+
+/// The mark over the player's car: a ring round the car, and an arrow above it pointing down at
+/// it, each in the accent colour with a light edge. The ring's box is {-1, -1, 2, 2}; its inner edge
+/// lies at kMarkerRingInside.
+inline constexpr float kMarkerRingInside = 0.62f;
+void PaintMarkerRing(engine::Mesh& mesh, float unitsPerPixel);
+/// The arrow, its tip at the bottom middle of the box.
+inline constexpr engine::Rect kMarkerArrowBox{-0.65f, 0, 1.3f, 0.95f};
+void PaintMarkerArrow(engine::Mesh& mesh, float unitsPerPixel);
 
 }  // namespace content

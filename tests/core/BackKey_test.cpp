@@ -23,11 +23,16 @@ TEST_F(BackKeyTest, NoTargetAndNoNameSwitchTheKeyOff) {
     EXPECT_EQ(counter.back, 0);
 }
 
-TEST_F(BackKeyTest, TheGamepadsCancelButtonIsTheBackKeyToo) {
+TEST_F(BackKeyTest, TheGamepadsBackButtonIsTheBackKeyToo) {
     SimpleAndroidHelper::SetEscapeMethod(counter, "CallMainMenu");
     engine::InputEvent e;
     e.kind = engine::InputEvent::Kind::GamepadButtonDown;
+    // The face button East is the race's camera command "Circle": it must not pause the race too.
     e.button = static_cast<int>(engine::GamepadButton::East);
+    engine::Input::Feed(e);
+    Frames(2);
+    EXPECT_EQ(counter.back, 0);
+    e.button = static_cast<int>(engine::GamepadButton::Back);
     engine::Input::Feed(e);
     Frames(2);
     EXPECT_EQ(counter.back, 1);

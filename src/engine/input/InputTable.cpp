@@ -38,7 +38,9 @@ constexpr AxisBinding kAxes[] = {
 
 constexpr ButtonBinding kButtons[] = {
     {.name = "Submit", .keys = {Key::Return, Key::Space}, .gamepad = GamepadButton::South},
-    {.name = "Cancel", .keys = {Key::Escape}, .gamepad = GamepadButton::East},  // Escape is the Back key
+    // Escape is the Back key; on a gamepad its own Back (View, Select) button, so that the face
+    // buttons stay free for the race's commands (East is the race's "Circle", a camera).
+    {.name = "Cancel", .keys = {Key::Escape}, .gamepad = GamepadButton::Back},
     {.name = "Pause", .keys = {Key::P}, .gamepad = GamepadButton::Start},
     // The gamepad's own names, as the race's commands read them.
     {.name = "Start", .gamepad = GamepadButton::Start},

@@ -5,6 +5,8 @@
 #include "race/screens/Navigation_InGame.h"
 #include "scenes/kit/Screen.h"
 
+class FollowCar;
+
 namespace scenes::ingame {
 
 /// A child of `parent` with a layout anchored at `anchor` (its pivot there too), moved by `offset`.
@@ -19,8 +21,9 @@ void BuildPause(const kit::Screen& screen, Navigation_InGame& nav);
 void BuildResults(const kit::Panel& panel, Navigation_InGame& screen);
 void BuildRecordUpload(const kit::Screen& screen, Navigation_InGame& nav);
 void BuildLostConnection(const kit::Screen& screen, Navigation_InGame& nav);
-/// The start lights and the fly-over's "TAP TO SKIP", on the canvas outside the panels.
-void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav);
+/// The fly-over's "TAP TO SKIP", and over the race (hidden while paused) the start lights and the
+/// marker over the player's car that `follow` films; on the canvas under the panels.
+void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar* follow);
 /// The loading overlay, on a canvas of its own over the HUD; inactive.
 void BuildLoadingOverlay(Navigation_InGame& nav, engine::Object* mainCamera, engine::Object& hudCamera);
 

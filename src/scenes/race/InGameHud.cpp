@@ -61,6 +61,19 @@ engine::gui::Label& FigureCard(const kit::Box& content, std::string_view name, s
     return figure;
 }
 
+/// A low navy plate behind words that sit over the race, so that they read over grass and track.
+kit::Box Plate(Object& parent, std::string_view name, engine::Vec2 anchor, Length2 offset, Length2 size) {
+    Object& o = Spot(parent, name, anchor, offset, size);
+    auto& back = o.AddComponent<engine::gui::Sprite>();
+    back.shape = engine::gui::Sprite::Shape::Rounded;
+    back.cornerRadius = kit::kRadius;
+    back.color = theme::kPanel.WithAlpha(0.88f);
+    back.blocksPointer = false;
+    Object& words = Object::Create("Words", &o);
+    words.AddComponent<engine::gui::Layout>().Fill(Vh(2), Px(0), Vh(1.5f), Px(0));
+    return kit::Box(words);
+}
+
 }  // namespace
 
 Object& Spot(Object& parent, std::string_view name, engine::Vec2 anchor, Length2 offset, Length2 size) {
@@ -73,16 +86,16 @@ void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen) {
     const kit::Box& content = panel;
     Object& driver = DriverCard(content, screen.playerCarIcon, screen.playerName, screen.playerCurrentSlot);
     // Under the driver: the mode, and the difficulty with the track.
-    const kit::Box where(Spot(content.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16)},
-                              {Vh(60), Vh(8)}));
+    const kit::Box where = Plate(content.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)},
+                                 {Vh(35), Vh(9)});
     engine::gui::Label& mode = where.Text("CHAMPIONSHIP", TextStyle::Caption);
     mode.align = engine::TextAlign::Left;
     mode.color = theme::kAccent;
-    kit::Place(mode).Offset(Px(0), Vh(2));
+    kit::Place(mode).Offset(Px(0), Vh(1.9f));
     engine::gui::Label& track = where.Text("NORMAL / NOVICE TRACK 01", TextStyle::Caption);
     track.align = engine::TextAlign::Left;
     track.color = theme::kText;
-    kit::Place(track).Offset(Px(0), Vh(-2));
+    kit::Place(track).Offset(Px(0), Vh(-1.9f));
     screen.currentGameMode = mode;
     screen.currentGameDifficultyAndTrackName = track;
     (void)driver;
@@ -123,8 +136,8 @@ void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen) {
 
 void BuildPracticeHud(const kit::Panel& panel, Navigation_InGame& screen) {
     DriverCard(panel, screen.practice_PlayerCarIcon, screen.practice_PlayerName, screen.practice_PlayerCurrentSlot);
-    const kit::Box where(Spot(panel.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16)},
-                              {Vh(60), Vh(5)}));
+    const kit::Box where = Plate(panel.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)},
+                                 {Vh(35), Vh(5.5f)});
     engine::gui::Label& mode = where.Text("PRACTICE", TextStyle::Caption);
     mode.align = engine::TextAlign::Left;
     mode.color = theme::kAccent;
@@ -197,21 +210,22 @@ void BuildHudControls(const kit::Panel& panel, Navigation_InGame& screen) {
     for (auto [name, text, colour, field] :
          {std::tuple{"On Slot", "IN SLOT", theme::kDone, &screen.carReslotStatusOn},
           std::tuple{"Off Slot", "OFF SLOT", theme::kDanger, &screen.carReslotStatusOff}}) {
-        const kit::Box status(Spot(content.Object(), name, {0, 0}, {Vh(42), Vh(2.5f)}, {Vh(22), Vh(4)}));
-        Object& dot = Spot(status.Object(), "Lamp", {0, 0.5f}, {Vh(1.5f), Px(0)}, {Vh(2.6f), Vh(2.6f)});
+        const kit::Box status = Plate(content.Object(), name, {0, 0}, {Vh(41.5f), Px(0)}, {Vh(22), Vh(9)});
+        Object& dot = Spot(status.Object(), "Lamp", {0, 0.5f}, {Px(0), Px(0)}, {Vh(2.6f), Vh(2.6f)});
         auto& lamp = dot.AddComponent<engine::gui::Sprite>();
         lamp.shape = engine::gui::Sprite::Shape::Disc;
         lamp.color = colour;
         engine::gui::Label& label = status.Text(text, TextStyle::Caption);
         label.color = colour;
         kit::Place(label).Fill(Vh(4), Px(0), Px(0), Px(0));
-        *field = status.Object();
+        *field = *status.Object().Parent();
     }
     SimpleButtonHelper& reslot = content.Button("TAP TO RESLOT");
     reslot.defaultColor = SimpleButtonHelper::ObjectColors::Red;
     reslot.SetButtonColorDefault();
     reslot.Calls(screen, "ReslotCar");
-    kit::Place(reslot).Anchor({0.5f, 0}).Offset(Px(0), Px(0));
+    // Over the bottom row, so that it clears the gauge and the slot plate on a 4:3 screen too.
+    kit::Place(reslot).Anchor({0.5f, 0}).Offset(Px(0), Vh(11));
     screen.tapToReslot = reslot.Object();
     screen.carReslotStatusOff->SetActive(false);
     screen.tapToReslot->SetActive(false);

@@ -1,5 +1,6 @@
 // The in-race screen's other panels: pause with the camera choice, the results, the lap-record
-// upload, the lost connection; the start lights, the fly-over panel and the loading overlay.
+// upload, the lost connection; the start lights and the player's marker, the fly-over panel and the
+// loading overlay.
 
 #include "content/RaceHudArt.h"
 #include "content/Theme.h"
@@ -7,6 +8,8 @@
 #include "engine/gui/Stack.h"
 #include "engine/gui/Sprite.h"
 #include "race/screens/Navigation_GameplayLoading.h"
+#include "race/screens/PlayerMarker.h"
+#include "race/screens/StartLights.h"
 #include "scenes/Backdrop.h"
 #include "scenes/race/InGameBuild.h"
 #include "scenes/race/InGameScreen.h"
@@ -47,24 +50,70 @@ engine::gui::Label& CoinRow(const kit::Box& column, std::string_view what) {
 
 }  // namespace
 
-void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav) {
+void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar* follow) {
     Object& root = screen.Canvas().Object();
     Object& takes = Object::Create("PANEL_TAKES", &root);
     takes.AddComponent<engine::gui::Layout>().Fill().safeArea = true;
-    const kit::Box skip(takes);
-    engine::gui::Label& tap = skip.Text("TAP TO SKIP", TextStyle::Heading);
-    kit::Place(tap).Anchor({0.5f, 0}).Offset(Px(0), Vh(4));
+    // The fly-over blinks this prompt by its name: a pill that reads over sky and grass alike.
+    Object& prompt = Spot(takes, "TAP TO SKIP", {0.5f, 0}, {Px(0), Vh(5)}, {Vh(46), Vh(9)});
+    auto& pill = prompt.AddComponent<engine::gui::Sprite>();
+    pill.shape = engine::gui::Sprite::Shape::Rounded;
+    pill.cornerRadius = Vh(4.5f);
+    pill.color = theme::kPanel.WithAlpha(0.78f);
+    pill.blocksPointer = false;
+    const kit::Box words(prompt);
+    engine::gui::Label& tap = words.Text("TAP TO SKIP", TextStyle::Heading);
+    kit::Place(tap).Fill(Vh(2), Px(0), Vh(2), Px(0));
     nav.PANEL_TAKES = takes;
 
-    Object& lightsLayer = Object::Create("Start Lights Layer", &root);
-    lightsLayer.AddComponent<engine::gui::Layout>().Fill().safeArea = true;
-    Object& lights = Spot(lightsLayer, "semaforo", {0.5f, 0.5f}, {Px(0), Vh(14)}, {Vh(39), Vh(13)});
+    // Over the race, hidden with the pause: the start lights and the player's marker.
+    Object& overlay = Object::Create("Race Overlay", &root);
+    overlay.AddComponent<engine::gui::Layout>().Fill();
+    nav.cameraSemaforo = overlay;
+
+    Object& mark = Spot(overlay, "Player Marker", {0, 0}, {Px(0), Px(0)}, {Vh(7), Vh(7)});
+    mark.GetComponent<engine::gui::Layout>()->Pivot({0.5f, 0.5f});
+    Object& ring = Object::Create("Ring", &mark);
+    ring.AddComponent<engine::gui::Layout>().Fill();
+    ring.AddComponent<engine::gui::ShapeGraphic>().paint = content::PaintMarkerRing;
+    const engine::Rect arrowBox = content::kMarkerArrowBox;
+    Object& arrow = Spot(mark, "Arrow", {0.5f, 1}, {Px(0), Vh(0.4f)}, {Vh(5.5f), Vh(5.5f * arrowBox.h / arrowBox.w)});
+    arrow.GetComponent<engine::gui::Layout>()->Pivot({0.5f, 0});
+    auto& arrowArt = arrow.AddComponent<engine::gui::ShapeGraphic>();
+    arrowArt.designBox = arrowBox;
+    arrowArt.paint = content::PaintMarkerArrow;
+    mark.SetActive(false);
+    auto& marker = overlay.AddComponent<PlayerMarker>();
+    marker.follow = follow;
+    marker.marker = mark;
+    marker.ring = ring;
+    marker.ringInside = content::kMarkerRingInside;
+
+    // The lights under the position and lap cards and the track's plate, above the cars in the middle.
+    const kit::Box area = kit::Box(overlay).Safe("Start Lights Area");
+    const engine::Rect lightsBox = content::kStartLightsBox;
+    const kit::Length height = Vh(10), width = height * (lightsBox.w / lightsBox.h);
+    Object& lights = Spot(area.Object(), "semaforo", {0.5f, 1}, {Px(0), Vh(-26.5f)}, {width, height});
     auto& art = lights.AddComponent<engine::gui::ShapeGraphic>();
-    art.designBox = content::kStartLightsBox;
+    art.designBox = lightsBox;
     art.paint = content::PaintStartLights;
+    auto& face = overlay.AddComponent<StartLights>();
+    face.raceControl = nav.instanciador;
+    face.lights = lights;
+    for (int i = 0; i < content::kStartLamps; ++i) {
+        const engine::Vec2 c = content::StartLampCentre(i);
+        const float d = content::kStartLampSize;
+        Object& lamp = Object::Create("Lamp", &lights);
+        auto& layout = lamp.AddComponent<engine::gui::Layout>();
+        layout.anchorMin = {(c.x - d / 2 - lightsBox.x) / lightsBox.w, (c.y - d / 2 - lightsBox.y) / lightsBox.h};
+        layout.anchorMax = {(c.x + d / 2 - lightsBox.x) / lightsBox.w, (c.y + d / 2 - lightsBox.y) / lightsBox.h};
+        auto& glass = lamp.AddComponent<engine::gui::ShapeGraphic>();
+        glass.paint = content::PaintStartLamp;
+        glass.color = face.off;
+        face.lamps.emplace_back(glass);
+    }
     lights.SetActive(false);
     nav.semaforo = lights;
-    nav.cameraSemaforo = lightsLayer;
 }
 
 void BuildPause(const kit::Screen& screen, Navigation_InGame& nav) {
@@ -99,9 +148,9 @@ void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
     bar.back->Calls(nav, "CallMainMenu");
     nav.btnMenu = bar.back->Object();
 
-    // The card at the right leaves the podium in view at the left.
+    // The card at the right leaves the podium, in the middle of the view, and its winner in sight.
     kit::Box card = panel.Card("Results Card");
-    card.Place().anchorMin = {0.42f, 0};
+    card.Place().anchorMin = {0.6f, 0};
     card.Place().anchorMax = {1, 1};
     card.Place().size = {Px(0), -(kit::kTopBar + kit::kTarget + kit::kGap * 2)};
     card.Place().position = {Px(0), (kit::kTarget - kit::kTopBar) * 0.5f};

@@ -8,6 +8,7 @@
 #include "race/screens/Navigation_InGame.h"
 
 class Instanciador;
+class FollowCar;
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ namespace scenes {
 struct InGameScreenParts {
     Instanciador* raceControl = nullptr;   ///< The scene's race control; the screen reads its state.
     engine::Object* mainCamera = nullptr;  ///< The race camera's object, switched off as the race is left.
+    FollowCar* follow = nullptr;           ///< The race camera; the player's marker follows its car.
 };
 
 /// The canvas layers: the HUD's, and the loading overlay's over it. World cameras leave both out.

@@ -189,7 +189,7 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
 void AttachRaceBehaviours(RaceSet& set) {
     auto& follow = set.raceCamera->AddComponent<FollowCar>();
     follow.camposition = set.perspectiveSpot;
-    follow.distancia = {Vec3{0}, Vec3{0, 5.5f, -15}, Vec3{0, 30, -30}};
+    follow.distancia = {Vec3{0}, Vec3{0, 7.5f, -21}, Vec3{0, 30, -30}};
     follow.delay = 0.6f;
     follow.delaylook = 1.2f;
     follow.aceleracaodacamera = 0.5f;
@@ -207,7 +207,7 @@ void AttachRaceBehaviours(RaceSet& set) {
     set.race->AddComponent<PositionControl>();
     set.race->AddComponent<RaceAutopilot>();
 
-    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get()});
+    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get(), .follow = &follow});
     AttachFlyOver(set, spawner, screen);
 }
 

@@ -246,7 +246,8 @@ TEST_F(InputTest, TheInputTable) {
         {KeyEvent(Kind::KeyDown, Key::Space), "Submit"},
         {Pad(Kind::GamepadButtonDown, GamepadButton::South), "Submit"},
         {KeyEvent(Kind::KeyDown, Key::Escape), "Cancel"},
-        {Pad(Kind::GamepadButtonDown, GamepadButton::East), "Cancel"},
+        {Pad(Kind::GamepadButtonDown, GamepadButton::Back), "Cancel"},
+        {Pad(Kind::GamepadButtonDown, GamepadButton::East), "Circle"},  // a race command, not Cancel
         {KeyEvent(Kind::KeyDown, Key::P), "Pause"},
         {Pad(Kind::GamepadButtonDown, GamepadButton::Start), "Pause"},
     };
