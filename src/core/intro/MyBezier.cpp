@@ -12,6 +12,9 @@ MyBezier::MyBezier(std::span<FlythoughWaypoint* const> waypointsArray) {
 engine::Vec3 MyBezier::CreateBenzierForPoint(float t) const {
     const int n = static_cast<int>(vectorArray.size());
     if (n == 0) return engine::Vec3(0);
+    // The loop repeats every 1: a time outside [0, 1) is the same point as its fraction, and a negative
+    // one would otherwise name a point before the first.
+    if (t < 0 || t >= 1) t -= std::floor(t);
     const float s = static_cast<float>(n) * t;
     int c = static_cast<int>(s);
     float u = s - static_cast<float>(c);

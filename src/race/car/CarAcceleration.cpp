@@ -5,6 +5,7 @@
 
 #include "core/GlobalInfo.h"
 #include "core/config/LoadingJSON.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Time.h"
 #include "engine/math/Random.h"
@@ -58,7 +59,7 @@ void CarAcceleration::OnStart() {
     if (body) body->centerOfMass = centrodemassa;
     CriarRodas(pneuR);
     if (SceneName() != "Garage_Veyra") PlaceShadow();
-    audiol = player;
+    if (engine::AudioListener* ear = audiol.Get()) ear->SetEnabled(player);
     if (motor) motor->SetVolume(0);
     if (peel) peel->SetVolume(0);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/config/ConfigRecords.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -32,7 +33,7 @@ public:
     engine::Vec3 centrodemassa{0, 0, 0};               ///< Centre of mass in the body's frame.
     engine::Ref<engine::AudioSource> motor;            ///< Engine sound.
     engine::Ref<engine::AudioSource> peel;             ///< Tyre squeal.
-    bool audiol = false;                ///< The car carries the listener (enabled on the player's car).
+    engine::Ref<engine::AudioListener> audiol;  ///< The car's ear, switched on for the player's car.
     engine::Vec3 AjustedaSombra{1, 1, 1};  ///< Local scale of the shadow blob.
     bool sombradef1 = false;            ///< Use the open-wheeler's shadow.
     bool sombraindy = false;            ///< Use the long prototype's shadow.

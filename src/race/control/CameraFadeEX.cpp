@@ -117,6 +117,10 @@ bool CameraFadeEX::PlayerAsksToStart() const {
     for (int k = static_cast<int>(engine::Key::Escape); k <= static_cast<int>(engine::Key::PageDown); ++k) {
         if (engine::Input::KeyPressed(static_cast<engine::Key>(k))) return true;
     }
+    // A gamepad's buttons are keys too.
+    for (const char* button : {"Start", "Cross", "Circle", "Square", "Triangle", "Left Shoulder", "Right Shoulder"}) {
+        if (engine::Input::ButtonPressed(button)) return true;
+    }
     return false;
 }
 

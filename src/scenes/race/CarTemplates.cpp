@@ -8,6 +8,7 @@
 #include "content/cars/Wheels.h"
 #include "content/sound/SoundBank.h"
 #include "core/config/Prefabs.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -84,6 +85,9 @@ Object& BuildCarTemplate(int carId, Object* parent) {
     accel.centrodemassa = kCentreOfMass;
     accel.motor = AddSound(car, "motor", "engine");
     accel.peel = AddSound(car, "peel", "squeal");
+    auto& ear = car.AddComponent<engine::AudioListener>();
+    ear.SetEnabled(false);  // the set-up switches it on in the player's car
+    accel.audiol = ear;
     accel.sombradef1 = design.style == content::BodyStyle::OpenWheeler;
     accel.sombraindy = design.style == content::BodyStyle::Prototype || design.style == content::BodyStyle::Winged;
     Object::Create("train", &car).SetLocalPosition({0, 0, 4});

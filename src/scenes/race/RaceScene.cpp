@@ -186,7 +186,7 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
 
 }  // namespace
 
-void AttachRaceBehaviours(RaceSet& set) {
+void AttachRaceBehaviours(RaceSet& set, bool flyOver) {
     auto& follow = set.raceCamera->AddComponent<FollowCar>();
     follow.camposition = set.perspectiveSpot;
     follow.distancia = {Vec3{0}, Vec3{0, 7.5f, -21}, Vec3{0, 30, -30}};
@@ -208,13 +208,18 @@ void AttachRaceBehaviours(RaceSet& set) {
     set.race->AddComponent<RaceAutopilot>();
 
     Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get(), .follow = &follow});
-    AttachFlyOver(set, spawner, screen);
+    // A built-in track opens with its fly-over; a player-built one starts at once (PistaPlayerEd).
+    if (flyOver) {
+        AttachFlyOver(set, spawner, screen);
+    } else {
+        Object::Destroy(*set.flyOverRig);
+    }
 }
 
 void BuildBuiltInRace(int track) {
     const std::vector<int> design = RaceDesignOf(track);
     RaceSet set = BuildRaceSet(design, content::CategoryOfTrack(track), 1000u + static_cast<uint32_t>(track));
-    AttachRaceBehaviours(set);
+    AttachRaceBehaviours(set, true);
 }
 
 void BuildPlayerTrackRace() {
@@ -228,7 +233,7 @@ void BuildPlayerTrackRace() {
     builder.Paidetodos = set.track.root;
     auto& control = set.race->AddComponent<PistaPlayerEd>();
     control.semente = builder;
-    AttachRaceBehaviours(set);
+    AttachRaceBehaviours(set, false);
     AttachPlayerTrackRace(set, control);
 }
 

@@ -42,8 +42,8 @@ struct RaceSet {
 RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
                      bool placePieces = true);
 
-/// Race control, the race camera, the fly-over and the in-race screen, on a built set.
-void AttachRaceBehaviours(RaceSet& set);
+/// Race control, the race camera, the in-race screen and, with `flyOver`, the fly-over, on a built set.
+void AttachRaceBehaviours(RaceSet& set, bool flyOver);
 
 /// Wires the player-track control to race control, the in-race screen and the lap-record texts.
 void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);

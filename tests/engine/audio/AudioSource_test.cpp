@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Engine.h"
@@ -139,6 +140,21 @@ TEST_F(AudioSourceTest, SoundEndsWithItsObjectOrWhenDisabled) {
     Object::Destroy(clone);
     Run(0.01);
     EXPECT_EQ(audio.VoiceCount(), 1);
+}
+
+TEST_F(AudioSourceTest, TheListenerEnabledLastHearsUntilItGoes) {
+    auto& camera = Object::Create("Camera").AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::Current(), &camera);
+    Object& car = Object::Create("Car");
+    auto& driver = car.AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::Current(), &driver);
+    driver.SetEnabled(false);
+    EXPECT_EQ(AudioListener::Current(), &camera);
+    driver.SetEnabled(true);
+    Object::DestroyNow(car);
+    EXPECT_EQ(AudioListener::Current(), &camera) << "a destroyed listener no longer hears";
+    Object::DestroyNow(camera.Object());
+    EXPECT_EQ(AudioListener::Current(), nullptr);
 }
 
 TEST(AudioSystem, NullOutputByFlagOrEnvironment) {
