@@ -5,6 +5,7 @@
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "race/car/BodyPose.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
@@ -150,6 +151,32 @@ void SlotGroove::BeforeStep(float dt) {
         return;
     }
     Hold(*chassis, pin, line, mass, dt);
+    if (OverGap()) Carry(*chassis, pin, line, mass, dt);
+}
+
+bool SlotGroove::OverGap() const {
+    const nextWay* node = target_ ? target_->GetComponent<nextWay>() : nullptr;
+    if (!node || node->reduce != CarAcceleration::JUMP) return false;
+    for (const auto& wheel : car->ColiderRodas) {
+        if (wheel && wheel->isGrounded()) return false;
+    }
+    return true;
+}
+
+void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+    const float height = glm::dot(pin - line.point, line.up);
+    const float rising = glm::dot(chassis.PointVelocity(pin), line.up);
+    const float wanted = -grip.correction * height / dt;
+    const Vec3 gravity = engine::Physics::Gravity();
+    const float most = grip.carryAccel * mass;
+    const float lift = std::clamp(mass * (wanted - rising) / dt, -most, most);
+    chassis.AddForce(line.up * lift - gravity * mass);
+    // The nose follows the flight line: up at the take-off, down onto the landing.
+    const Vec3 forward = chassis.Rotation() * engine::kForward;
+    const Vec3 axis = glm::cross(forward, line.tangent);
+    const float pitch = std::asin(std::clamp(glm::dot(axis, line.side), -1.0f, 1.0f));
+    const float turning = glm::dot(chassis.AngularVelocity(), line.side);
+    chassis.AddTorque(line.side * (pitch * grip.carryTurn - turning), engine::ForceMode::VelocityChange);
 }
 
 void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {

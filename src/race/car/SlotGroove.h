@@ -5,7 +5,8 @@
 // sideways) is weighed against the groove's limit, which grows with the tyres' grip and the downforce:
 // a demand that stays above it for a few hundredths of a second pulls the pin out, and the car flies on
 // until its guide finds it off its lane. Near the limit the tail is let out a little, so that a driver
-// sees it coming.
+// sees it coming. Over a jump's gap the lane's line is the flight: the groove carries the car along it
+// at the speed it took off with, and sets it down on the landing in its lane.
 
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -30,6 +31,8 @@ struct SlotGrip {
     float slideFrom = 0.8f;     ///< Share of the limit where the tail starts to slide out.
     float slideTurn = 1.5f;     ///< Yaw rate the tail gains at the limit, radians/s per second.
     float reseatOffset = 0.25f;  ///< A loose pin this near its line drops back in, units.
+    float carryAccel = 40;      ///< Over a jump's gap: the most it lifts or lowers the car, units/s².
+    float carryTurn = 4;        ///< Over a jump's gap: how fast the car pitches to the flight line, 1/s.
 };
 
 /// The slot's constraint on one car (on the guide object, beside `WayFollow`).
@@ -65,6 +68,10 @@ private:
     bool FollowTarget();
     Line LineAt(engine::Vec3 pin) const;
     void Hold(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
+    /// Whether the car is over a jump's gap: its lane there is a flight line, and no wheel is on a deck.
+    bool OverGap() const;
+    /// Carries the car along the flight line: level with it, pitched to it, gravity borne.
+    void Carry(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
 
     engine::PhysicsSystem* system_ = nullptr;
     engine::Ref<engine::Object> target_, from_, before_;
