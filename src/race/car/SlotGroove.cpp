@@ -135,7 +135,7 @@ void SlotGroove::BeforeStep(float dt) {
     const float mass = chassis->mass + (pinBody ? pinBody->mass : 0);
     const Vec3 v = chassis->PointVelocity(pin);
     const float along = glm::dot(v, line.tangent);
-    demand_ = std::abs(mass * (along * along * line.curvature - glm::dot(engine::Physics::Gravity(), line.side)));
+    demand_ = mass * SidewaysNeed(along * along * line.curvature, line);
     limit_ = mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
 
     if (!railLocked) {
@@ -150,17 +150,43 @@ void SlotGroove::BeforeStep(float dt) {
         overSeconds_ = 0;
         return;
     }
-    Hold(*chassis, pin, line, mass, dt);
-    if (OverGap()) Carry(*chassis, pin, line, mass, dt);
+    const int code = TargetCode();
+    Hold(*chassis, pin, line, mass, dt, code == CarAcceleration::LOOP);
+    if (code == CarAcceleration::LOOP) Press(*chassis, pin, line, mass, dt);
+    if (code == CarAcceleration::JUMP && Airborne()) Carry(*chassis, pin, line, mass, dt);
 }
 
-bool SlotGroove::OverGap() const {
+int SlotGroove::TargetCode() const {
     const nextWay* node = target_ ? target_->GetComponent<nextWay>() : nullptr;
-    if (!node || node->reduce != CarAcceleration::JUMP) return false;
+    return node ? node->reduce : 0;
+}
+
+bool SlotGroove::Airborne() const {
     for (const auto& wheel : car->ColiderRodas) {
         if (wheel && wheel->isGrounded()) return false;
     }
     return true;
+}
+
+void SlotGroove::Press(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+    const float height = glm::dot(pin - line.point, line.up);
+    const float rising = glm::dot(chassis.PointVelocity(pin), line.up);
+    const float wanted = -grip.correction * std::max(0.0f, height - grip.pressSlack) / dt;
+    // Upside down the car's weight pulls it off the deck; the pin holds it on, and takes back any lift.
+    const float weight = std::max(0.0f, glm::dot(engine::Physics::Gravity(), line.up));
+    const float press = mass * (weight + std::max(0.0f, rising - wanted) / dt);
+    chassis.AddForce(-line.up * std::min(press, grip.carryAccel * mass));
+}
+
+float SlotGroove::SidewaysNeed(float curve, const Line& line) const {
+    const Vec3 gravity = engine::Physics::Gravity();
+    const float downhill = glm::dot(gravity, line.side);
+    const float net = curve - downhill;
+    // Holding the car up a bank against its weight, the tyres bear their share before the pin does;
+    // a bank that leans into the curve only gives.
+    if (net * downhill >= 0) return std::abs(net);
+    const float tyres = grip.bankHold * std::abs(glm::dot(gravity, line.up));
+    return std::max(0.0f, std::abs(net) - std::min(std::abs(downhill), tyres));
 }
 
 void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
@@ -179,11 +205,12 @@ void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, f
     chassis.AddTorque(line.side * (pitch * grip.carryTurn - turning), engine::ForceMode::VelocityChange);
 }
 
-void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt, bool looping) {
     const float sideSpeed = glm::dot(chassis.PointVelocity(pin), line.side);
     const float wanted = -grip.correction * offset_ / dt;
     const float felt = chassis.EffectiveMass(pin, line.side) + (mass - chassis.mass);
-    const float most = grip.holdFactor * limit_;
+    // Round a loop the pin also keeps the twisting car on its lane.
+    const float most = looping ? grip.carryAccel * mass : grip.holdFactor * limit_;
     const float force = std::clamp(felt * (wanted - sideSpeed) / dt, -most, most);
     chassis.AddForceAtPosition(line.side * force, pin);
     // Close to the limit the tail steps out: a turn away from the curve's centre.
