@@ -142,17 +142,19 @@ void SlotGroove::BeforeStep(float dt) {
         holding_ = false;
         return;
     }
-    if (!holding_ && std::abs(offset_) < grip.reseatOffset && demand_ < limit_) holding_ = true;
+    const int code = TargetCode();
+    // Pressed into its groove round a loop, the pin is not pulled out there.
+    const bool looping = code == CarAcceleration::LOOP;
+    if (!holding_ && (looping || (std::abs(offset_) < grip.reseatOffset && demand_ < limit_))) holding_ = true;
     if (!holding_) return;
-    overSeconds_ = demand_ > limit_ ? overSeconds_ + dt : 0;
+    overSeconds_ = demand_ > limit_ && !looping ? overSeconds_ + dt : 0;
     if (overSeconds_ >= grip.letGoSeconds - 1e-5f) {
         holding_ = false;
         overSeconds_ = 0;
         return;
     }
-    const int code = TargetCode();
-    Hold(*chassis, pin, line, mass, dt, code == CarAcceleration::LOOP);
-    if (code == CarAcceleration::LOOP) Press(*chassis, pin, line, mass, dt);
+    Hold(*chassis, pin, line, mass, dt, looping);
+    if (looping) Press(*chassis, pin, line, mass, dt);
     if (code == CarAcceleration::JUMP && Airborne()) Carry(*chassis, pin, line, mass, dt);
 }
 
