@@ -5,6 +5,7 @@
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "race/car/BodyPose.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
@@ -134,29 +135,84 @@ void SlotGroove::BeforeStep(float dt) {
     const float mass = chassis->mass + (pinBody ? pinBody->mass : 0);
     const Vec3 v = chassis->PointVelocity(pin);
     const float along = glm::dot(v, line.tangent);
-    demand_ = std::abs(mass * (along * along * line.curvature - glm::dot(engine::Physics::Gravity(), line.side)));
+    demand_ = mass * SidewaysNeed(along * along * line.curvature, line);
     limit_ = mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
 
     if (!railLocked) {
         holding_ = false;
         return;
     }
-    if (!holding_ && std::abs(offset_) < grip.reseatOffset && demand_ < limit_) holding_ = true;
+    const int code = TargetCode();
+    // Pressed into its groove round a loop, the pin is not pulled out there.
+    const bool looping = code == CarAcceleration::LOOP;
+    if (!holding_ && (looping || (std::abs(offset_) < grip.reseatOffset && demand_ < limit_))) holding_ = true;
     if (!holding_) return;
-    overSeconds_ = demand_ > limit_ ? overSeconds_ + dt : 0;
+    overSeconds_ = demand_ > limit_ && !looping ? overSeconds_ + dt : 0;
     if (overSeconds_ >= grip.letGoSeconds - 1e-5f) {
         holding_ = false;
         overSeconds_ = 0;
         return;
     }
-    Hold(*chassis, pin, line, mass, dt);
+    Hold(*chassis, pin, line, mass, dt, looping);
+    if (looping) Press(*chassis, pin, line, mass, dt);
+    if (code == CarAcceleration::JUMP && Airborne()) Carry(*chassis, pin, line, mass, dt);
 }
 
-void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+int SlotGroove::TargetCode() const {
+    const nextWay* node = target_ ? target_->GetComponent<nextWay>() : nullptr;
+    return node ? node->reduce : 0;
+}
+
+bool SlotGroove::Airborne() const {
+    for (const auto& wheel : car->ColiderRodas) {
+        if (wheel && wheel->isGrounded()) return false;
+    }
+    return true;
+}
+
+void SlotGroove::Press(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+    const float height = glm::dot(pin - line.point, line.up);
+    const float rising = glm::dot(chassis.PointVelocity(pin), line.up);
+    const float wanted = -grip.correction * std::max(0.0f, height - grip.pressSlack) / dt;
+    // Upside down the car's weight pulls it off the deck; the pin holds it on, and takes back any lift.
+    const float weight = std::max(0.0f, glm::dot(engine::Physics::Gravity(), line.up));
+    const float press = mass * (weight + std::max(0.0f, rising - wanted) / dt);
+    chassis.AddForce(-line.up * std::min(press, grip.carryAccel * mass));
+}
+
+float SlotGroove::SidewaysNeed(float curve, const Line& line) const {
+    const Vec3 gravity = engine::Physics::Gravity();
+    const float downhill = glm::dot(gravity, line.side);
+    const float net = curve - downhill;
+    // Holding the car up a bank against its weight, the tyres bear their share before the pin does;
+    // a bank that leans into the curve only gives.
+    if (net * downhill >= 0) return std::abs(net);
+    const float tyres = grip.bankHold * std::abs(glm::dot(gravity, line.up));
+    return std::max(0.0f, std::abs(net) - std::min(std::abs(downhill), tyres));
+}
+
+void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {
+    const float height = glm::dot(pin - line.point, line.up);
+    const float rising = glm::dot(chassis.PointVelocity(pin), line.up);
+    const float wanted = -grip.correction * height / dt;
+    const Vec3 gravity = engine::Physics::Gravity();
+    const float most = grip.carryAccel * mass;
+    const float lift = std::clamp(mass * (wanted - rising) / dt, -most, most);
+    chassis.AddForce(line.up * lift - gravity * mass);
+    // The nose follows the flight line: up at the take-off, down onto the landing.
+    const Vec3 forward = chassis.Rotation() * engine::kForward;
+    const Vec3 axis = glm::cross(forward, line.tangent);
+    const float pitch = std::asin(std::clamp(glm::dot(axis, line.side), -1.0f, 1.0f));
+    const float turning = glm::dot(chassis.AngularVelocity(), line.side);
+    chassis.AddTorque(line.side * (pitch * grip.carryTurn - turning), engine::ForceMode::VelocityChange);
+}
+
+void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt, bool looping) {
     const float sideSpeed = glm::dot(chassis.PointVelocity(pin), line.side);
     const float wanted = -grip.correction * offset_ / dt;
     const float felt = chassis.EffectiveMass(pin, line.side) + (mass - chassis.mass);
-    const float most = grip.holdFactor * limit_;
+    // Round a loop the pin also keeps the twisting car on its lane.
+    const float most = looping ? grip.carryAccel * mass : grip.holdFactor * limit_;
     const float force = std::clamp(felt * (wanted - sideSpeed) / dt, -most, most);
     chassis.AddForceAtPosition(line.side * force, pin);
     // Close to the limit the tail steps out: a turn away from the curve's centre.

@@ -5,7 +5,8 @@
 // sideways) is weighed against the groove's limit, which grows with the tyres' grip and the downforce:
 // a demand that stays above it for a few hundredths of a second pulls the pin out, and the car flies on
 // until its guide finds it off its lane. Near the limit the tail is let out a little, so that a driver
-// sees it coming.
+// sees it coming. In a loop the pin holds the car on the deck upside down. Over a jump's gap the lane's line is the flight: the groove carries the car along it
+// at the speed it took off with, and sets it down on the landing in its lane.
 
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -25,11 +26,15 @@ struct SlotGrip {
     float gripAccel = 20;       ///< Units/s² more per unit of tyre grip (`stiffnessr`).
     float downforceAccel = 0.3f;  ///< Units/s² more per unit of `downforce`.
     float letGoSeconds = 0.06f;   ///< Game seconds the demand must stay above the limit.
-    float holdFactor = 3;       ///< The pin is held with up to this many times the limit.
+    float holdFactor = 8;       ///< The pin is held with up to this many times the limit.
     float correction = 0.3f;    ///< Fraction of the pin's offset taken back each step.
     float slideFrom = 0.8f;     ///< Share of the limit where the tail starts to slide out.
     float slideTurn = 1.5f;     ///< Yaw rate the tail gains at the limit, radians/s per second.
     float reseatOffset = 0.25f;  ///< A loose pin this near its line drops back in, units.
+    float bankHold = 0.5f;      ///< Share of the car's weight on the deck its tyres hold it up a bank with.
+    float pressSlack = 0.2f;    ///< In a loop: how far the pin may lift off its line before it is pulled back, units.
+    float carryAccel = 40;      ///< Over a jump's gap: the most it lifts or lowers the car, units/s².
+    float carryTurn = 4;        ///< Over a jump's gap: how fast the car pitches to the flight line, 1/s.
 };
 
 /// The slot's constraint on one car (on the guide object, beside `WayFollow`).
@@ -64,7 +69,18 @@ private:
     };
     bool FollowTarget();
     Line LineAt(engine::Vec3 pin) const;
-    void Hold(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
+    void Hold(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt, bool looping);
+    /// The sideways acceleration the pin must give: what the curve asks (`curve`, units/s², + right)
+    /// less what gravity gives along the deck.
+    float SidewaysNeed(float curve, const Line& line) const;
+    /// The curve code of the guide's target (a jump, a loop), or 0.
+    int TargetCode() const;
+    /// Whether no wheel touches a deck.
+    bool Airborne() const;
+    /// In a loop: holds the car on the deck against its weight and any lift.
+    void Press(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
+    /// Carries the car along the flight line: level with it, pitched to it, gravity borne.
+    void Carry(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
 
     engine::PhysicsSystem* system_ = nullptr;
     engine::Ref<engine::Object> target_, from_, before_;
