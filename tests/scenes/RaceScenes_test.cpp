@@ -16,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "scenes/race/RaceScene.h"
 #include "tracks/model/IndexaWaypoint.h"
@@ -216,7 +217,28 @@ TEST_F(RaceScenesTest, DISABLED_Pictures) {
         };
         shoot("above", {centre.x + extent * 0.5f, extent * 1.5f + 60, centre.y - extent * 0.9f}, {centre.x, 0, centre.y}, 50);
         shoot("low", {-9, 6, -26}, {3, 2, 30}, 60);
-        const Vec3 podium = set->podium->Position();
-        shoot("podium", set->podium->TransformPoint({-53.86f, 13.7f, 2.48f}), podium + Vec3{0, 2, 0}, 20);
+        // The race camera's top view, over four stretches of lane 1, near and far.
+        const std::vector<nextWay*> lane = Walk(0);
+        for (int k = 0; k < 4 && !lane.empty(); ++k) {
+            const Vec3 car = lane[lane.size() * static_cast<size_t>(k) / 4]->Object().Position();
+            const float d = k % 2 ? 250.0f : 100.0f;
+            shoot(fmt::format("top{}", k), car + Vec3{d, d, -d}, car, 20);
+        }
+        // The podium view as the race camera takes it, with cars on the steps.
+        const auto cars = scenes::BuildCarTemplates(4);
+        for (int k = 0; k < 4; ++k) {
+            Object& car = Object::Clone(*cars[static_cast<size_t>(k)].Get());
+            car.SetActive(true);
+            car.SetPositionAndRotation(set->podiumSpots[static_cast<size_t>(k)]->Position(),
+                                       set->podiumSpots[static_cast<size_t>(k)]->Rotation());
+            for (auto* body : car.GetComponentsInChildren<engine::RigidBody>()) body->isKinematic = true;
+        }
+        Object& spot = Object::Create("Podium View", set->podium.Get());
+        spot.SetLocalPosition({-53.86f, 13.7f, 2.48f});
+        spot.SetLocalEulerAngles({14.5f, 91.9f, -1.5f});
+        set->raceCamera->SetPositionAndRotation(spot.Position(), spot.Rotation());
+        set->raceCamera->GetComponent<engine::Camera>()->fieldOfView = 20;
+        Frame();
+        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/pista{:02}_podium.png", PictureDir(), track)));
     }
 }
