@@ -23,24 +23,43 @@ float Across(Vec3 a, Vec3 b) {
     return glm::length(Vec2{a.x - b.x, a.z - b.z});
 }
 
-/// Where the high sweep stands: round the track at a distance that fits its whole extent in the frame,
-/// from behind the start round by +x, rising to look down steeper half-way and settling lower at its end.
+/// Whether every piece of the track, seen from `eye` looking at `middle`, lies inside a 4:3 frame of
+/// the lens's field, with a margin.
+bool FramesTrack(const RaceSet& set, Vec3 eye, Vec3 middle, float fieldOfView) {
+    const float halfHigh = 0.95f * std::tan(0.5f * fieldOfView * engine::kDegToRad);
+    const float halfWide = halfHigh * kNarrowestAspect;
+    const engine::Quat back = glm::inverse(engine::LookRotation(middle - eye));
+    for (const tracks::PlacedPiece& piece : set.track.chain) {
+        for (const Vec3& road : {piece.entry.position, piece.exit.position}) {
+            const Vec3 local = back * (road - eye);
+            const float ahead = glm::dot(local, engine::kForward);
+            if (ahead <= 0 || std::abs(glm::dot(local, engine::kRight)) > halfWide * ahead ||
+                std::abs(glm::dot(local, engine::kUp)) > halfHigh * ahead)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Where the high sweep stands: round the track, from behind the start round by +x, rising to look down
+/// steeper half-way and settling lower at its end, each point as near as it can be with the whole track
+/// in the frame.
 std::vector<Vec3> Sweep(const RaceSet& set, float fieldOfView) {
     const Vec2 min = set.track.footprint.Min(), max = set.track.footprint.Max();
-    const Vec2 centre = (min + max) * 0.5f;
+    const Vec3 middle{(min.x + max.x) * 0.5f, 0, (min.y + max.y) * 0.5f};
     const float extent = glm::length(max - min) * 0.5f + 20;
-    // Wide enough for the extent on a 4:3 screen; the depth of the track, foreshortened, fits the height.
-    const float halfHigh = std::tan(0.5f * fieldOfView * engine::kDegToRad);
-    const float distance = extent / (halfHigh * kNarrowestAspect);
     std::vector<Vec3> points;
     constexpr int kPoints = 9;
     for (int i = 0; i < kPoints; ++i) {
         const float f = static_cast<float>(i) / (kPoints - 1);
         const float around = -engine::kPi / 2 + 1.5f * engine::kPi * f;
         const float elevation = (28 + 17 * std::sin(engine::kPi * f)) * engine::kDegToRad;
-        const float reach = distance * std::cos(elevation);
-        points.push_back(ClearOfSet(set, {centre.x + std::cos(around) * reach, distance * std::sin(elevation),
-                                          centre.y + std::sin(around) * reach}));
+        const Vec3 away{std::cos(around) * std::cos(elevation), std::sin(elevation),
+                        std::sin(around) * std::cos(elevation)};
+        float distance = 0.5f * extent;
+        while (distance < 6 * extent && !FramesTrack(set, middle + away * distance, middle, fieldOfView))
+            distance *= 1.05f;
+        points.push_back(ClearOfSet(set, middle + away * distance));
     }
     return points;
 }
