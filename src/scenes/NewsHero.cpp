@@ -1,5 +1,6 @@
 #include "scenes/NewsHero.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/world/Scenery.h"
@@ -48,6 +49,10 @@ public:
         if (!camera || !layout || screen.x <= 0 || screen.y <= 0) return;
         const engine::Rect r = layout->ScreenRect();
         camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
+        // A card taller than wide widens the view upright, so that the circuit still fits across it.
+        const float aspect = r.h > 0 ? r.w / r.h : 1;
+        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad) / std::min(aspect, 1.0f);
+        camera->fieldOfView = 2 * std::atan(half) * engine::kRadToDeg;
     }
 };
 
