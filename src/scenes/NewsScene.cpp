@@ -1,6 +1,5 @@
 #include "scenes/NewsScene.h"
 
-#include "content/LoadingArt.h"
 #include "content/SplashArt.h"
 #include "content/Theme.h"
 #include "core/news/PreMenu.h"
@@ -8,6 +7,7 @@
 #include "engine/gui/ShapeGraphic.h"
 #include "engine/gui/Sprite.h"
 #include "scenes/LoadingScenes.h"
+#include "scenes/NewsHero.h"
 #include "scenes/kit/Screen.h"
 
 namespace scenes {
@@ -30,8 +30,10 @@ constexpr NewsItem kNews[] = {
     {Icon::Medal, "WEEKLY CONTEST", "Sign up a track and race for the top of the online leaderboards."},
 };
 
-/// The circuit in a card of its own: the background track shown with the news.
-Object& AddHero(const kit::Box& body) {
+constexpr int kHeroTrack = 8;  ///< A short advanced circuit with a jump, a loop and a hill.
+
+/// The circuit in a card of its own: the background track shown with the news, in 3D over the card.
+NewsHero AddHero(const kit::Box& body) {
     kit::Box card = body.Card("PistaFundo");
     card.Place().anchorMin = {0, 0};
     card.Place().anchorMax = {0.42f, 1};
@@ -39,12 +41,9 @@ Object& AddHero(const kit::Box& body) {
     card.Place().position = {Px(0), (kit::kTarget + kit::kGap) * 0.5f};
     Object& art = Object::Create("Circuit", &card.Object());
     art.AddComponent<engine::gui::Layout>().Fill(Px(0), kit::kCaptionText * 1.5f, Px(0), Px(0));
-    auto& circuit = art.AddComponent<engine::gui::ShapeGraphic>();
-    circuit.designBox = content::kCircuitBox;
-    circuit.paint = content::PaintCircuit;
     engine::gui::Label& tagline = card.Text("BUILD IT. RACE IT. SHARE IT.", kit::TextStyle::Caption);
     kit::Place(tagline).anchorMin.y = kit::Place(tagline).anchorMax.y = kit::Place(tagline).pivot.y = 0;
-    return card.Place().Object();
+    return AddTrackHero(art, kHeroTrack);
 }
 
 void AddItems(const kit::Box& body) {
@@ -86,8 +85,9 @@ void BuildNews() {
     news.novidadeTitle = *bar.title;
     const kit::Box body = safe.Area("Body");
     body.Layout().Fill(Px(0), Px(0), Px(0), kit::kTopBar + kit::kGap);
-    news.pistaFundo = AddHero(body);
-    news.pistaFundo->SetActive(false);
+    const NewsHero hero = AddHero(body);
+    news.pistaFundo = hero.track;
+    news.camera3D = hero.camera;
     AddItems(body);
     const kit::Box actions = body.Actions();
     actions.Button("QUIT").Calls(news, "Quit");

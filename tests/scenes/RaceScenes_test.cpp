@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -12,11 +13,13 @@
 #include "core/GlobalInfo.h"
 #include "core/loading/Navigation_Loading.h"
 #include "engine/host/Engine.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "scenes/race/BuiltInTrack.h"
 #include "scenes/race/RaceScene.h"
 #include "tracks/model/IndexaWaypoint.h"
 #include "tracks/model/PistaPlayerEd.h"
@@ -48,7 +51,8 @@ protected:
     /// Builds the set of built-in track `track` in a scene of its own and runs its first frame.
     void BuildTrack(int track) {
         World::Current().RegisterScene("Set", [this, track] {
-            set = scenes::BuildRaceSet(scenes::RaceDesignOf(track), content::CategoryOfTrack(track), 1000u + track);
+            set = scenes::BuildRaceSet(scenes::RaceDesignOf(track), content::CategoryOfTrack(track),
+                                       1000u + track);
         });
         World::Current().LoadScene("Set");
         Frame();
@@ -104,7 +108,8 @@ TEST_F(RaceScenesTest, EveryBuiltInTrackHasClosedNumberedLanesAGridAndAPodium) {
         }
         Object* podium = Object::Find("Podium");
         ASSERT_NE(podium, nullptr);
-        for (const char* name : {"First", "Second", "Tird", "Forth"}) EXPECT_NE(podium->FindChild(name), nullptr) << name;
+        for (const char* name : {"First", "Second", "Tird", "Forth"})
+            EXPECT_NE(podium->FindChild(name), nullptr) << name;
         EXPECT_GT(podium->FindChild("First")->Position().y, podium->FindChild("Second")->Position().y);
         EXPECT_GT(podium->FindChild("Second")->Position().y, podium->FindChild("Tird")->Position().y);
         EXPECT_EQ(set->flyOverPaths.size(), 2u);
@@ -126,11 +131,46 @@ TEST_F(RaceScenesTest, NoPropStandsOnARoadOrOnThePodium) {
         for (const content::PlacedProp& prop : set->props) {
             for (const Vec3& w : lanes) {
                 const float across = glm::length(engine::Vec2{w.x - prop.base.x, w.z - prop.base.z});
-                ASSERT_GT(across, prop.radius + 3) << "a prop of height " << prop.height << " by a lane at "
-                                                   << w.x << ", " << w.z;
+                ASSERT_GT(across, prop.radius + 3)
+                    << "a prop of height " << prop.height << " by a lane at " << w.x << ", " << w.z;
             }
             const float toPodium = glm::length(engine::Vec2{podium.x - prop.base.x, podium.z - prop.base.z});
             EXPECT_GT(toPodium, 12.0f);
+        }
+    }
+}
+
+TEST_F(RaceScenesTest, FlyOverKeepsClearOfPropsAndGroundAndFramesTheTrack) {
+    for (int track = 0; track < 20; ++track) {
+        SCOPED_TRACE(testing::Message() << "track " << track);
+        BuildTrack(track);
+        for (const engine::Path& path : set->flyOverPaths) {
+            for (float d = 0; d <= path.Length(); d += 2) {
+                const Vec3 p = path.PointAtDistance(d);
+                ASSERT_GT(p.y, scenes::kGroundY + 3) << "at " << d;
+                for (const content::PlacedProp& prop : set->props) {
+                    const float across = glm::length(engine::Vec2{p.x - prop.base.x, p.z - prop.base.z});
+                    if (across < prop.radius + 2) {
+                        ASSERT_GT(p.y, prop.base.y + prop.height + 2) << "into a prop at " << d;
+                    }
+                }
+            }
+        }
+        // From every point of the high sweep, looking at the middle, every piece is in a 4:3 frame of the
+        // lens's field.
+        const engine::Vec2 min = set->track.footprint.Min(), max = set->track.footprint.Max();
+        const Vec3 middle{(min.x + max.x) * 0.5f, 0, (min.y + max.y) * 0.5f};
+        const float halfHigh = std::tan(30 * engine::kDegToRad), halfWide = halfHigh * 4 / 3;
+        for (const Vec3& eye : set->flyOverPaths.front().Points()) {
+            const engine::Quat look = engine::LookRotation(middle - eye);
+            for (const tracks::PlacedPiece& piece : set->track.chain) {
+                const Vec3 corner = piece.entry.position;
+                const Vec3 local = glm::inverse(look) * (corner - eye);
+                const float ahead = glm::dot(local, engine::kForward);
+                ASSERT_GT(ahead, 0);
+                EXPECT_LT(std::abs(glm::dot(local, engine::kRight)) / ahead, halfWide);
+                EXPECT_LT(std::abs(glm::dot(local, engine::kUp)) / ahead, halfHigh);
+            }
         }
     }
 }
@@ -212,11 +252,34 @@ TEST_F(RaceScenesTest, DISABLED_Pictures) {
             set->raceCamera->LookAt(target);
             set->raceCamera->GetComponent<engine::Camera>()->fieldOfView = fov;
             Frame();
-            ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/pista{:02}_{}.png", PictureDir(), track, name)));
+            ASSERT_TRUE(
+                renderer.Capture().SavePng(fmt::format("{}/pista{:02}_{}.png", PictureDir(), track, name)));
         };
-        shoot("above", {centre.x + extent * 0.5f, extent * 1.5f + 60, centre.y - extent * 0.9f}, {centre.x, 0, centre.y}, 50);
+        shoot("above", {centre.x + extent * 0.5f, extent * 1.5f + 60, centre.y - extent * 0.9f},
+              {centre.x, 0, centre.y}, 50);
         shoot("low", {-9, 6, -26}, {3, 2, 30}, 60);
-        const Vec3 podium = set->podium->Position();
-        shoot("podium", set->podium->TransformPoint({-53.86f, 13.7f, 2.48f}), podium + Vec3{0, 2, 0}, 20);
+        // The race camera's top view, over four stretches of lane 1, near and far.
+        const std::vector<nextWay*> lane = Walk(0);
+        for (int k = 0; k < 4 && !lane.empty(); ++k) {
+            const Vec3 car = lane[lane.size() * static_cast<size_t>(k) / 4]->Object().Position();
+            const float d = k % 2 ? 250.0f : 100.0f;
+            shoot(fmt::format("top{}", k), car + Vec3{d, d, -d}, car, 20);
+        }
+        // The podium view as the race camera takes it, with cars on the steps.
+        const auto cars = scenes::BuildCarTemplates(4);
+        for (int k = 0; k < 4; ++k) {
+            Object& car = Object::Clone(*cars[static_cast<size_t>(k)].Get());
+            car.SetActive(true);
+            car.SetPositionAndRotation(set->podiumSpots[static_cast<size_t>(k)]->Position(),
+                                       set->podiumSpots[static_cast<size_t>(k)]->Rotation());
+            for (auto* body : car.GetComponentsInChildren<engine::RigidBody>()) body->isKinematic = true;
+        }
+        Object& spot = Object::Create("Podium View", set->podium.Get());
+        spot.SetLocalPosition({-53.86f, 13.7f, 2.48f});
+        spot.SetLocalEulerAngles({14.5f, 91.9f, -1.5f});
+        set->raceCamera->SetPositionAndRotation(spot.Position(), spot.Rotation());
+        set->raceCamera->GetComponent<engine::Camera>()->fieldOfView = 20;
+        Frame();
+        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/pista{:02}_podium.png", PictureDir(), track)));
     }
 }

@@ -21,6 +21,7 @@
 #include "race/control/PositionControl.h"
 #include "race/screens/Navigation_InGame.h"
 #include "scenes/race/CarTemplates.h"
+#include "scenes/race/FlyOverPaths.h"
 #include "scenes/race/InGameScreen.h"
 #include "scenes/race/PieceTemplates.h"
 #include "tracks/model/IndexaWaypoint.h"
@@ -36,8 +37,9 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kCarHeight = 1.7f;  ///< A car's origin above the deck.
-constexpr float kGridAhead = 9;     ///< The grid spots along the start object, behind the line at 18.
+constexpr float kCarHeight = 1.7f;         ///< A car's origin above the deck.
+constexpr float kGridAhead = 9;            ///< The grid spots along the start object, behind the line at 18.
+constexpr float kFlyOverFieldOfView = 60;  ///< The fly-over lens, vertical, degrees.
 constexpr const char* kSpotNames[4] = {"First", "Second", "Tird", "Forth"};
 
 void Grid(RaceSet& set) {
@@ -72,23 +74,13 @@ content::ClearArea Podium(RaceSet& set) {
     }
     set.podium = podium;
     // The podium turned half round: its -x reaches out to +x in the world.
-    return {{at.x - art.areaMax.x - 4, at.z - art.areaMax.y - 4}, {at.x - art.areaMin.x + 4, at.z - art.areaMin.y + 4}};
+    return {{at.x - art.areaMax.x - 4, at.z - art.areaMax.y - 4},
+            {at.x - art.areaMin.x + 4, at.z - art.areaMin.y + 4}};
 }
 
-/// Two takes: a high sweep round the whole track, then a low run along the start straight to the grid.
+/// The fly-over rig and its two takes: a high sweep round the whole track, then a low run to the grid.
 void FlyOver(RaceSet& set) {
-    const Vec2 min = set.track.footprint.Min(), max = set.track.footprint.Max();
-    const Vec2 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
-    std::vector<Vec3> sweep;
-    constexpr int kPoints = 9;
-    for (int i = 0; i < kPoints; ++i) {
-        // From behind the start (-z) round by +x, three quarters of the way, rising and falling.
-        const float a = -engine::kPi / 2 + 1.6f * engine::kPi * static_cast<float>(i) / (kPoints - 1);
-        const float height = 45 + 25 * std::sin(static_cast<float>(i) * 1.3f) + 0.05f * glm::length(half);
-        sweep.push_back({centre.x + std::cos(a) * (half.x + 50), height, centre.y + std::sin(a) * (half.y + 50)});
-    }
-    const std::vector<Vec3> run = {{-45, 22, -110}, {-20, 10, -55}, {-8, 6, -22}, {0, 5, 2}, {6, 7, 24}, {14, 12, 50}};
-    set.flyOverPaths = {engine::Path(sweep), engine::Path(run)};
+    set.flyOverPaths = FlyOverPaths(set, kFlyOverFieldOfView);
     Object& rig = Object::Create("FlyOver");
     Object& takes = Object::Create("Takes", &rig);
     set.flyOverDirector = Object::Create("Director", &takes);
@@ -111,7 +103,8 @@ void Cameras(RaceSet& set) {
 
 }  // namespace
 
-RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed, bool placePieces) {
+RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
+                     bool placePieces) {
     RaceSet set;
     set.category = category;
     set.templates = BuildPieceTemplates();
@@ -121,11 +114,12 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     set.race = race;
     Grid(set);
     const content::ClearArea podium = Podium(set);
-    FlyOver(set);
     Cameras(set);
     // The grid and the start keep a little free ground round them, beyond what the roads need.
     const content::ClearArea keep[] = {podium, {{-30, -40}, {30, 30}}};
     set.props = content::BuildSetting(category, set.track.footprint, keep, seed);
+    // The fly-over keeps clear of the props, so it comes after them.
+    FlyOver(set);
     return set;
 }
 
@@ -153,6 +147,7 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
     Object& camera = Object::Create("FlyOver Camera", set.flyOverRig.Get());
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.farClip = 3200;
+    lens.fieldOfView = kFlyOverFieldOfView;
     lens.clear = engine::Camera::Clear::Sky;
     lens.cullingMask &= ~(1u << kHudLayer | 1u << kLoadingLayer);
     // The high sweep keeps the whole track in view; the low run ends looking down the grid.
@@ -162,7 +157,8 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
     auto& fade = set.flyOverDirector->AddComponent<CameraFadeEX>();
     CameraPathAnimator* previous = nullptr;
     for (size_t i = 0; i < set.flyOverPaths.size(); ++i) {
-        auto& take = Object::Create(fmt::format("Take{}", i + 1), set.flyOverRig.Get()).AddComponent<CameraPathAnimator>();
+        auto& take = Object::Create(fmt::format("Take{}", i + 1), set.flyOverRig.Get())
+                         .AddComponent<CameraPathAnimator>();
         take.path = set.flyOverPaths[i];
         // Game seconds: each take outlasts its two 10 s fades; at the race's time scale 6 the pair lasts
         // about eleven real seconds.
@@ -242,8 +238,9 @@ void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control) {
     control.race.showInGamePanels = [] {
         Navigation_InGame* screen = Navigation_InGame::Instance();
         if (!screen) return;
-        for (engine::Object* panel : {screen->PANEL_IN_GAME_MAIN_POPUPS.Get(), screen->PANEL_IN_GAME_MAIN_DEFAULT.Get(),
-                                      screen->PANEL_IN_GAME_MAIN_PRACTICE.Get()})
+        for (engine::Object* panel :
+             {screen->PANEL_IN_GAME_MAIN_POPUPS.Get(), screen->PANEL_IN_GAME_MAIN_DEFAULT.Get(),
+              screen->PANEL_IN_GAME_MAIN_PRACTICE.Get()})
             if (panel) panel->SetActive(true);
         if (screen->PANEL_TAKES) screen->PANEL_TAKES->SetActive(false);
     };
@@ -257,7 +254,8 @@ void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control) {
         NetworkRecordsHandOff::idCustomTrack = id;
         NetworkRecordsHandOff::versionCustomTrack = version;
     };
-    if (Navigation_InGame* screen = Navigation_InGame::Instance()) control.botaoSendRecords = screen->btnSendRecord;
+    if (Navigation_InGame* screen = Navigation_InGame::Instance())
+        control.botaoSendRecords = screen->btnSendRecord;
 }
 
 void RegisterRaceScenes() {

@@ -1,0 +1,99 @@
+#include "scenes/NewsHero.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/world/Scenery.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Layout.h"
+#include "engine/host/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "scenes/race/BuiltInTrack.h"
+#include "scenes/race/PieceTemplates.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kTurnRate = 9;      ///< Degrees of the turntable a real second.
+constexpr float kFieldOfView = 30;  ///< Vertical, degrees.
+constexpr float kElevation = 38;    ///< Of the camera's view down on the circuit, degrees.
+constexpr float kFit = 0.8f;        ///< Of the distance at which the circuit's bounding circle fits.
+
+/// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale.
+class Turntable : public engine::Behaviour {
+public:
+    float rate = kTurnRate;  ///< Degrees a real second.
+    void OnFrame() override {
+        angle_ = std::fmod(angle_ + rate * engine::Time::UnscaledDelta(), 360.0f);
+        Object().SetRotation(glm::angleAxis(angle_ * engine::kDegToRad, engine::kUp));
+    }
+
+private:
+    float angle_ = 0;
+};
+
+/// Keeps its camera's viewport on the screen rectangle of a GUI element, as the element moves and the
+/// screen is resized.
+class ViewportOnElement : public engine::Behaviour {
+public:
+    engine::Ref<engine::Object> element;  ///< Has a layout under a canvas.
+    void OnLateFrame() override {
+        auto* camera = Object().GetComponent<engine::Camera>();
+        auto* layout = element ? element->GetComponent<engine::gui::Layout>() : nullptr;
+        const Vec2 screen = engine::Camera::ScreenSize();
+        if (!camera || !layout || screen.x <= 0 || screen.y <= 0) return;
+        const engine::Rect r = layout->ScreenRect();
+        camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
+        // A card taller than wide widens the view upright, so that the circuit still fits across it.
+        const float aspect = r.h > 0 ? r.w / r.h : 1;
+        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad) / std::min(aspect, 1.0f);
+        camera->fieldOfView = 2 * std::atan(half) * engine::kRadToDeg;
+    }
+};
+
+}  // namespace
+
+NewsHero AddTrackHero(Object& frame, int track) {
+    // The meadow's noon light, with no haze: the circuit is the only thing in this world.
+    content::ApplyLight(content::Category::Novice);
+    engine::Lighting::Current().fogStart = engine::Lighting::Current().fogEnd = 1e6f;
+    const auto templates = BuildPieceTemplates();
+    const PlacedTrack placed = PlaceTrack(RaceDesignOf(track), templates);
+    const Vec2 min = placed.footprint.Min(), max = placed.footprint.Max();
+    const Vec2 centre = (min + max) * 0.5f;
+    const float extent = glm::length(max - min) * 0.5f;
+
+    // The circuit stands with its middle on the turntable's axis.
+    Object& table = Object::Create("PistaFundo");
+    table.AddComponent<Turntable>();
+    for (Object* part : {placed.start.Get(), placed.root.Get()}) {
+        part->SetParent(&table);
+        part->SetPosition(part->Position() - Vec3{centre.x, 0, centre.y});
+    }
+
+    Object& cameraObject = Object::Create("Camera3D");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.clear = engine::Camera::Clear::DepthOnly;
+    camera.cullingMask = ~(1u << engine::gui::kGuiLayer);
+    // After the screen's canvas, over the card.
+    camera.depth = 150;
+    // Near enough that the circuit's widest turn just fits across the card.
+    const float distance = kFit * extent / std::tan(0.5f * kFieldOfView * engine::kDegToRad);
+    camera.farClip = distance + extent * 2 + 100;
+    const float e = kElevation * engine::kDegToRad;
+    cameraObject.SetPosition({0, distance * std::sin(e), -distance * std::cos(e)});
+    cameraObject.LookAt(Vec3{0});
+    cameraObject.AddComponent<ViewportOnElement>().element = frame;
+
+    table.SetActive(false);
+    cameraObject.SetActive(false);
+    return {&table, &cameraObject};
+}
+
+}  // namespace scenes
