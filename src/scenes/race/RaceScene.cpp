@@ -203,7 +203,8 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver) {
     set.race->AddComponent<PositionControl>();
     set.race->AddComponent<RaceAutopilot>();
 
-    Navigation_InGame& screen = BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get(), .follow = &follow});
+    Navigation_InGame& screen =
+        BuildInGameScreen({.raceControl = &spawner, .mainCamera = set.raceCamera.Get(), .follow = &follow});
     // A built-in track opens with its fly-over; a player-built one starts at once (PistaPlayerEd).
     if (flyOver) {
         AttachFlyOver(set, spawner, screen);
