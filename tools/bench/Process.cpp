@@ -1,6 +1,5 @@
 #include "Process.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,9 +25,13 @@ double SecondsSinceProcessStart() {
 }
 
 double PeakMemoryMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kernel KiB
+    // The high-water mark of this program's own memory: getrusage's figure would carry over the peak of
+    // the process that started it, which a fork and an exec keep.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;  // kB
+    }
+    return 0;
 }
 
 DataFolder::DataFolder(int difficulty) {
