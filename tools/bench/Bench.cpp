@@ -1,179 +1,174 @@
-// ravolt-bench: how fast the engine draws and steps a large lit scene on this machine.
-// Prints one table. A program to run, not a test: the figures depend on the machine.
+// ravolt-bench: how the race runs on this machine. Prints the race's figures on the longest built-in
+// track (drawn frame rate, headless race speed, start-up, memory) and the careful autopilot's lap table
+// on every track at every difficulty. A program to run, not a test: the figures depend on the machine.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cmath>
+#include <climits>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <sstream>
 
-#include "engine/host/Host.h"
+#include "LapTable.h"
+#include "Race.h"
+#include "RaceFigures.h"
+#include "engine/host/CommandLine.h"
 #include "engine/host/Log.h"
-#include "engine/physics/Colliders.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Lighting.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
+#include "engine/text/Number.h"
 
 namespace {
 
-using namespace engine;
+using namespace bench;
 
-/// Seconds since this process started, from the kernel's record of its start.
-double SecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && rest >> field;) ++i;  // fields 3 to 21
-    long long startTicks = 0;
-    rest >> startTicks;
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+constexpr const char* kDescription =
+    "Measures the race on this machine: frames a second drawn at 1280x720 from the race camera, race seconds\n"
+    "a wall second without drawing, process start to the first race frame and peak memory, on the longest\n"
+    "built-in track; then drives every built-in track at every difficulty to its end with the careful\n"
+    "autopilot, each race in a process of its own, and prints the lap times, positions and de-slots.\n"
+    "Progress goes to standard error, the tables to standard output.";
 
-double PeakMemoryMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-/// A latitude-longitude sphere of radius 1.
-MeshPtr Sphere(int rings) {
-    auto mesh = std::make_shared<Mesh>();
-    const int segments = rings * 2;
-    for (int r = 0; r <= rings; ++r) {
-        const float v = static_cast<float>(r) / rings, phi = v * kPi;
-        for (int s = 0; s <= segments; ++s) {
-            const float u = static_cast<float>(s) / segments, theta = u * 2 * kPi;
-            const Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
-            mesh->vertices.push_back({.position = n, .normal = n, .uv = {u, v}});
-        }
-    }
-    for (int r = 0; r < rings; ++r) {
-        for (int s = 0; s < segments; ++s) {
-            const uint32_t a = r * (segments + 1) + s, b = a + segments + 1;
-            mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, b, a + 1, b + 1});
-        }
-    }
-    mesh->Changed();
-    return mesh;
-}
-
-MeshRenderer& Place(MeshPtr mesh, MaterialPtr material, Vec3 at, float scale, bool isStatic) {
-    auto& o = Object::Create("Piece");
-    o.SetPosition(at);
-    o.SetLocalScale(Vec3(scale));
-    auto& r = o.AddComponent<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-    r.isStatic = isStatic;
-    return r;
-}
-
-struct Scene {
-    int64_t triangles = 0;
-    std::vector<RigidBody*> bodies;
+struct Flags {
+    bool noFigures = false, noDraw = false, noHeadless = false, noTable = false;
+    std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "400", jobs = "3",
+                seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty;
 };
 
-/// A ground, a field of static pieces and four bodies pushed round in circles.
-Scene BuildScene() {
-    Scene scene;
-    auto& cameraObject = Object::Create("Camera");
-    cameraObject.SetPosition({0, 30, -30});
-    cameraObject.LookAt({0, 0, 60});
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.farClip = 600;
-    auto ground = std::make_shared<Mesh>();
-    ground->vertices = {{.position = {-300, 0, -300}, .normal = kUp}, {.position = {300, 0, -300}, .normal = kUp},
-                        {.position = {300, 0, 300}, .normal = kUp},   {.position = {-300, 0, 300}, .normal = kUp}};
-    ground->indices = {0, 2, 1, 0, 3, 2};
-    ground->Changed();
-    Place(ground, Material::MakeLit(Color::FromHex(0x4f7d43), 0.05f), {0, 0, 0}, 1, true)
-        .Object()
-        .AddComponent<BoxCollider>()
-        .size = {600, 0.02f, 600};
-    const MaterialPtr materials[] = {Material::MakeLit(Color::FromHex(0xd83a2e), 0.6f),
-                                     Material::MakeLit(Color::FromHex(0x2e6ad8), 0.8f),
-                                     Material::MakeLit(Color::FromHex(0xf2c230), 0.3f),
-                                     Material::MakeLit(Color::FromHex(0x2a2d34), 0.4f)};
-    const auto piece = Sphere(12);  // 576 triangles
-    for (int i = 0; i < 550; ++i) {
-        const Vec3 at((i % 25 - 12) * 6.0f, 1.5f, (i / 25) * 6.0f + 10);
-        Place(piece, materials[i % 4], at, 1.5f, true);
-        scene.triangles += static_cast<int64_t>(piece->TriangleCount());
-    }
-    const auto car = Sphere(32);
-    for (int i = 0; i < 4; ++i) {
-        auto& r = Place(car, materials[i], {i * 8.0f - 12, 2, 0}, 1.5f, false);
-        r.Object().AddComponent<SphereCollider>().radius = 1;
-        auto& body = r.Object().AddComponent<RigidBody>();
-        body.mass = 10;
-        body.drag = 0.5f;
-        scene.bodies.push_back(&body);
-        scene.triangles += static_cast<int64_t>(car->TriangleCount());
-    }
-    return scene;
+void Declare(engine::CommandLine& c, Flags& f) {
+    c.AddSwitch("--no-figures", "Skip the race figures", f.noFigures, "RAVOLT_BENCH_NO_FIGURES");
+    c.AddSwitch("--no-draw", "Skip the drawn frame rate", f.noDraw, "RAVOLT_BENCH_NO_DRAW");
+    c.AddSwitch("--no-headless", "Skip the headless race speed", f.noHeadless, "RAVOLT_BENCH_NO_HEADLESS");
+    c.AddSwitch("--no-table", "Skip the lap table", f.noTable, "RAVOLT_BENCH_NO_TABLE");
+    c.AddOption("--track", "N", "Track of the figures, 0 to 19 (default: the longest)", f.track, "");
+    c.AddOption("--tracks", "LIST", "Tracks of the lap table, as 0-19 or 0,5,13 (default 0-19)", f.tracks, "");
+    c.AddOption("--difficulties", "LIST", "Difficulties of the lap table (default easy,normal,hard)",
+                f.difficulties, "");
+    c.AddOption("--limit", "SECONDS", "Seconds of race after the start lights before a race is given up "
+                "(default 400)", f.limit, "");
+    c.AddOption("--jobs", "N", "Races of the lap table run at once (default 3)", f.jobs, "");
+    c.AddOption("--seed", "N", "Seed of the game's random generator (default 7)", f.seed, "");
+    c.AddOption("--draw-seconds", "SECONDS", "Seconds of race drawn for the frame rate (default 10)",
+                f.drawSeconds, "");
+    c.AddOption("--headless-seconds", "SECONDS", "Seconds of race stepped for the headless speed (default 120)",
+                f.headlessSeconds, "");
+    c.AddOption("--shot", "FILE", "Write the last drawn race frame as PNG", f.shot, "");
+    c.AddOption("--race", "N", "Drive only this track's race here and print its result line", f.race, "");
+    c.AddOption("--difficulty", "N", "With --race: 0 easy, 1 normal, 2 hard (default 0)", f.difficulty, "");
 }
 
-void Push(Scene& scene, int frame) {
-    for (size_t i = 0; i < scene.bodies.size(); ++i) {
-        const float a = frame * 0.03f + static_cast<float>(i) * 1.57f;
-        scene.bodies[i]->AddForce(Vec3(std::cos(a), 0, std::sin(a)) * 200.0f);
-    }
+std::optional<int> Whole(const std::string& text, int least, int most) {
+    auto n = engine::ParseInt(text);
+    if (!n || *n < least || *n > most) return std::nullopt;
+    return *n;
 }
 
-double FramesPerSecond(Host& host, Scene& scene, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) {
-        Push(scene, f);
-        host.Frame();
+/// "0-19", "0,5,13" or a mix of both; none on a bad list.
+std::optional<std::vector<int>> Tracks(const std::string& text) {
+    std::vector<int> tracks;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        const size_t dash = part.find('-');
+        auto from = Whole(part.substr(0, dash), 0, kTracks - 1);
+        auto to = dash == std::string::npos ? from : Whole(part.substr(dash + 1), 0, kTracks - 1);
+        if (!from || !to || *to < *from) return std::nullopt;
+        for (int t = *from; t <= *to; ++t) tracks.push_back(t);
     }
-    return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (tracks.empty()) return std::nullopt;
+    return tracks;
+}
+
+std::optional<std::vector<int>> Difficulties(const std::string& text) {
+    std::vector<int> chosen;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        int found = -1;
+        for (int d = 0; d < 3; ++d) {
+            std::string name = kDifficultyNames[d];
+            for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (part == name) found = d;
+        }
+        if (found < 0) return std::nullopt;
+        chosen.push_back(found);
+    }
+    if (chosen.empty()) return std::nullopt;
+    return chosen;
+}
+
+int Bad(const char* flag, const std::string& value) {
+    std::fprintf(stderr, "ravolt-bench: %s: \"%s\" is not a valid value\n", flag, value.c_str());
+    return 2;
+}
+
+std::string ThisProgram() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
 
 }  // namespace
 
-int main() {
-    Log::SetQuiet(true);
-    HostSettings settings;
-    settings.headless = true;
-    settings.sound = false;
-    settings.maxFramesPerSecond = 0;
-    std::string error;
-    auto host = Host::Create(std::move(settings), error);
-    if (!host) {
-        std::fprintf(stderr, "ravolt-bench: %s\n", error.c_str());
-        return 1;
+int main(int argc, char** argv) {
+    engine::CommandLine commandLine("ravolt-bench", kDescription);
+    Flags f;
+    Declare(commandLine, f);
+    const auto parsed = commandLine.Parse(argc, argv);
+    if (parsed.outcome != engine::CommandLine::Outcome::Run) {
+        std::fprintf(parsed.outcome == engine::CommandLine::Outcome::Error ? stderr : stdout, "%s\n",
+                     parsed.message.c_str());
+        return parsed.outcome == engine::CommandLine::Outcome::Error ? 2 : 0;
     }
-    World::Current().RegisterScene("Bench", [] {});
-    World::Current().LoadScene("Bench");
-    host->Frame();
-    Scene scene = BuildScene();
-    host->Frame();
-    const double firstFrame = SecondsSinceProcessStart();
+    engine::Log::SetQuiet(true);
+    const auto limit = engine::ParseDouble(f.limit);
+    const auto seed = engine::ParseInt64(f.seed);
+    if (!limit || *limit <= 0) return Bad("--limit", f.limit);
+    if (!seed || *seed < 0 || *seed > UINT32_MAX) return Bad("--seed", f.seed);
 
-    const double drawn = FramesPerSecond(*host, scene, 240);
-    const RenderStats stats = host->Render().LastFrameStats();
-    host->Render().SetDrawing(false);
-    const double headless = FramesPerSecond(*host, scene, 3000);
+    if (!f.race.empty()) {
+        const auto track = Whole(f.race, 0, kTracks - 1);
+        const auto difficulty = f.difficulty.empty() ? std::optional<int>(0) : Whole(f.difficulty, 0, 2);
+        if (!track) return Bad("--race", f.race);
+        if (!difficulty) return Bad("--difficulty", f.difficulty);
+        const RaceResult r = DriveRace(*track, *difficulty, *limit, static_cast<uint32_t>(*seed));
+        std::printf("%s\n", FormatResult(r).c_str());
+        return 0;
+    }
 
-    std::printf("%-44s %12s\n", "measure (1280x720, llvmpipe where no GPU)", "value");
-    std::printf("%-44s %12lld\n", "scene triangles", static_cast<long long>(scene.triangles));
-    std::printf("%-44s %12d\n", "draw calls per frame", stats.drawCalls);
-    std::printf("%-44s %12lld\n", "triangles drawn per frame", static_cast<long long>(stats.triangles));
-    std::printf("%-44s %12.1f\n", "frames a second, drawn", drawn);
-    std::printf("%-44s %12.1f\n", "frames a second, headless (no drawing)", headless);
-    std::printf("%-44s %12.3f\n", "process start to first frame, s", firstFrame);
-    std::printf("%-44s %12.1f\n", "peak resident memory, MiB", PeakMemoryMiB());
+    TablePlan table{.program = ThisProgram(), .limit = *limit, .seed = static_cast<uint32_t>(*seed)};
+    auto tracks = Tracks(f.tracks);
+    auto difficulties = Difficulties(f.difficulties);
+    auto jobs = Whole(f.jobs, 1, 64);
+    if (!tracks) return Bad("--tracks", f.tracks);
+    if (!difficulties) return Bad("--difficulties", f.difficulties);
+    if (!jobs) return Bad("--jobs", f.jobs);
+    table.tracks = *tracks;
+    table.difficulties = *difficulties;
+    table.jobs = *jobs;
+
+    if (!f.noFigures) {
+        RaceFiguresPlan plan{.track = LongestTrack(), .seed = table.seed, .shot = f.shot};
+        if (!f.track.empty()) {
+            auto track = Whole(f.track, 0, kTracks - 1);
+            if (!track) return Bad("--track", f.track);
+            plan.track = *track;
+        }
+        const auto drawn = engine::ParseDouble(f.drawSeconds), stepped = engine::ParseDouble(f.headlessSeconds);
+        if (!drawn || *drawn < 0) return Bad("--draw-seconds", f.drawSeconds);
+        if (!stepped || *stepped < 0) return Bad("--headless-seconds", f.headlessSeconds);
+        plan.drawnSeconds = f.noDraw ? 0 : *drawn;
+        plan.headlessSeconds = f.noHeadless ? 0 : *stepped;
+        RaceFigures figures;
+        std::string error;
+        if (!MeasureRaceFigures(plan, figures, error)) {
+            std::fprintf(stderr, "ravolt-bench: %s\n", error.c_str());
+            return 1;
+        }
+        PrintRaceFigures(plan, figures);
+        std::fflush(stdout);
+    }
+    if (!f.noTable) {
+        if (table.program.empty()) {
+            std::fprintf(stderr, "ravolt-bench: cannot find this program's own file to run the races\n");
+            return 1;
+        }
+        PrintTable(table, RunTable(table));
+    }
     return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The careful autopilot's races: every built-in track at every difficulty, each driven to its end in a
+// process of its own (started straight into the race scene, with a save file that chose the difficulty),
+// and the table of lap times, finishing positions and de-slots they give.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr const char* kDifficultyNames[3] = {"EASY", "NORMAL", "HARD"};
+
+struct RaceResult {
+    int track = 0;
+    int difficulty = 0;            ///< 0 easy, 1 normal, 2 hard.
+    std::string status;            ///< "finished", "limit" (not over in time), "no-start", or what failed.
+    double raceSeconds = 0;        ///< Virtual seconds from the start lights to the end (or to the limit).
+    std::vector<double> laps;      ///< Completed laps from the timing record's race clock, s.
+    double bestLap = 0;            ///< The record's BestLapTime, s; 0 before a lap was completed.
+    double totalTime = 0;          ///< The record's TotalTime, s.
+    int lap = 0;                   ///< The record's Lap when the race ended or was given up.
+    int waysPassed = 0;            ///< The record's WaysPassed then: 100 × piece counter + step.
+    int position = 0;              ///< The record's race position, 1 to 4.
+    int deslots = 0;               ///< Times the player's car left its slot (powered to unpowered).
+    double laneLength = 0;         ///< The player's lane once round, units.
+    double wallSeconds = 0;        ///< Wall time of the whole process.
+    double peakMiB = 0;            ///< Its peak resident memory.
+    int errors = 0;                ///< Errors the game logged.
+};
+
+/// Drives one race in this process (which must not have started the game before) to its end, or for
+/// at most `limit` virtual seconds after the start.
+RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed);
+
+/// One line that ParseResult reads back.
+std::string FormatResult(const RaceResult& result);
+std::optional<RaceResult> ParseResult(const std::string& line);
+
+struct TablePlan {
+    std::string program;            ///< This program's file, run once per race with --race.
+    std::vector<int> tracks;
+    std::vector<int> difficulties;
+    double limit = 400;
+    uint32_t seed = 7;
+    int jobs = 3;                   ///< Races run at once.
+};
+
+/// Runs every race of the plan, `jobs` at a time, reporting each on stderr as it ends.
+std::vector<RaceResult> RunTable(const TablePlan& plan);
+
+/// Prints the results as a table, one row a race, and a summary by difficulty.
+void PrintTable(const TablePlan& plan, const std::vector<RaceResult>& results);
+
+}  // namespace bench
