@@ -6,6 +6,7 @@
 // its creator can set fields in between; every creation hook of a scene runs before any start hook.
 // OnEnable/OnDisable follow the component's enabled flag and its object's activity; OnDestroy ends it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnLateFrame() {}
+    virtual void OnFrame() { skipped_ |= kSkipFrame; }
+    virtual void OnPhysicsStep() { skipped_ |= kSkipPhysicsStep; }
+    virtual void OnLateFrame() { skipped_ |= kSkipLateFrame; }
     /// Immediate-mode GUI: runs once per GUI pass (layout, paint, and one per input event).
-    virtual void OnGui(ImmediateGui&) {}
+    virtual void OnGui(ImmediateGui&) { skipped_ |= kSkipGui; }
     /// Physics contacts, reported after the step in which they began or ended.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -72,6 +73,11 @@ private:
     bool started_ = false;   ///< OnStart has run.
     bool hooked_ = false;    ///< OnEnable ran without a matching OnDisable.
     bool dying_ = false;     ///< Destroy was asked for.
+    // A class that does not override a per-frame hook reaches these empty defaults once; the world then
+    // passes it over in that hook's dispatch. Scenes hold thousands of components (a lane waypoint each)
+    // that need no step, and a race runs 300 physics steps a second.
+    static constexpr uint8_t kSkipFrame = 1, kSkipPhysicsStep = 2, kSkipLateFrame = 4, kSkipGui = 8;
+    uint8_t skipped_ = 0;  ///< The per-frame hooks this class leaves to the defaults.
 };
 
 /// A component with routines and deferred calls by name: the base of game behaviours.

@@ -66,7 +66,35 @@ std::unique_ptr<Object> World::TakeRoot(Object& object) {
     return owned;
 }
 
-void World::Register(Component& c) { components_.push_back(&c); }
+void World::Register(Component& c) {
+    components_.push_back(&c);
+    MarkVisitsStale();
+}
+
+void World::MarkVisitsStale() {
+    for (Visits& v : hookVisits_) v.stale = true;
+    startVisits_.stale = true;
+}
+
+void World::CompactComponents() {
+    std::erase(components_, nullptr);
+    removedComponents_ = 0;
+    MarkVisitsStale();
+}
+
+World::Visits& World::VisitsOf(uint8_t skipBit) {
+    const int slot = skipBit == Component::kSkipFrame ? 0 : skipBit == Component::kSkipPhysicsStep ? 1
+                     : skipBit == Component::kSkipLateFrame ? 2 : 3;
+    Visits& v = hookVisits_[static_cast<size_t>(slot)];
+    if (v.stale) {
+        v.at.clear();
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (components_[i] && !(components_[i]->skipped_ & skipBit)) v.at.push_back(static_cast<uint32_t>(i));
+        }
+        v.stale = false;
+    }
+    return v;
+}
 
 void World::Unregister(Component& c) {
     // Most removals are recent; look from the back.
@@ -102,31 +130,74 @@ void World::Guard(const char* what, Component& c, const std::function<void()>& f
 }
 
 void World::RunPendingStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->hooked_ || c->started_ || c->dying_) continue;
-        c->started_ = true;
-        Guard("OnStart", *c, [c] { c->OnStart(); });
-        DrainCalls();
+    // A start may add components that must start in this pass too; they mark the list stale.
+    for (int pass = 0; pass < 1000; ++pass) {
+        if (startVisits_.stale) {
+            startVisits_.at.clear();
+            for (size_t i = 0; i < components_.size(); ++i) {
+                if (components_[i] && !components_[i]->started_) startVisits_.at.push_back(static_cast<uint32_t>(i));
+            }
+            startVisits_.stale = false;
+        }
+        // Copied: a start may rebuild the list.
+        const std::vector<uint32_t> visit = startVisits_.at;
+        std::vector<uint32_t> waiting;
+        for (const uint32_t i : visit) {
+            Component* c = i < components_.size() ? components_[i] : nullptr;
+            if (!c || c->started_) continue;
+            if (!c->hooked_ || c->dying_) {
+                waiting.push_back(i);
+                continue;
+            }
+            c->started_ = true;
+            Guard("OnStart", *c, [c] { c->OnStart(); });
+            DrainCalls();
+        }
+        if (startVisits_.stale) continue;
+        startVisits_.at = std::move(waiting);
+        return;
     }
 }
 
+uint8_t World::SkipBit(void (Component::*hook)()) {
+    if (hook == &Component::OnFrame) return Component::kSkipFrame;
+    if (hook == &Component::OnPhysicsStep) return Component::kSkipPhysicsStep;
+    if (hook == &Component::OnLateFrame) return Component::kSkipLateFrame;
+    return 0;
+}
+
 void World::Dispatch(const char* what, void (Component::*hook)()) {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
+    const uint8_t skip = SkipBit(hook);
+    if (skip == 0) {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
+            Guard(what, *c, [c, hook] { (c->*hook)(); });
+            DrainCalls();
+        }
+        return;
+    }
+    Visits& visits = VisitsOf(skip);
+    // Copied: a hook may add components, which rebuilds the list; those wait for the next dispatch.
+    const std::vector<uint32_t> visit = visits.at;
+    for (const uint32_t i : visit) {
+        Component* c = i < components_.size() ? components_[i] : nullptr;
+        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & skip)) continue;
         Guard(what, *c, [c, hook] { (c->*hook)(); });
+        if (c->skipped_ & skip) visits.stale = true;
         DrainCalls();
     }
 }
 
 void World::DispatchGui(ImmediateGui& gui) {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
+    Visits& visits = VisitsOf(Component::kSkipGui);
+    const std::vector<uint32_t> visit = visits.at;
+    for (const uint32_t i : visit) {
+        Component* c = i < components_.size() ? components_[i] : nullptr;
+        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & Component::kSkipGui)) continue;
         Guard("OnGui", *c, [c, &gui] { c->OnGui(gui); });
+        if (c->skipped_ & Component::kSkipGui) visits.stale = true;
         DrainCalls();
     }
 }
@@ -229,10 +300,7 @@ void World::EndFrame() {
         }
     }
     if (!pendingScene_.empty()) LoadPendingScene();
-    if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) {
-        std::erase(components_, nullptr);
-        removedComponents_ = 0;
-    }
+    if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) CompactComponents();
 }
 
 void World::Clear() {
@@ -244,8 +312,7 @@ void World::Clear() {
     calls_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
-    std::erase(components_, nullptr);
-    removedComponents_ = 0;
+    CompactComponents();
     pendingScene_.clear();
     sceneName_.clear();
 }

@@ -2,6 +2,7 @@
 // The world: every live object and component, the scenes by name, deferred destruction, deferred
 // calls by name and the scene change at the end of the frame.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void RunPendingStarts();
     /// Calls `hook` on every active, enabled component in creation order.
     void Dispatch(const char* what, void (Component::*hook)());
+    /// The bit a component's class sets when it leaves `hook` to the empty default; 0 for hooks that
+    /// always run.
+    static uint8_t SkipBit(void (Component::*hook)());
     void DispatchGui(ImmediateGui& gui);
     void DispatchPause(bool paused);
     /// Runs the calls by name asked for so far.
@@ -81,6 +85,18 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  ///< Creation order; nullptr where one was removed.
     size_t removedComponents_ = 0;
+    /// Positions in components_ that a dispatch visits: for each per-frame hook the components whose
+    /// class overrides it, and those not yet started. Rebuilt when marked stale: a component added, a
+    /// class found to leave a hook to its default, components_ compacted.
+    struct Visits {
+        std::vector<uint32_t> at;
+        bool stale = true;
+    };
+    Visits& VisitsOf(uint8_t skipBit);
+    void MarkVisitsStale();
+    void CompactComponents();
+    std::array<Visits, 4> hookVisits_;  ///< OnFrame, OnPhysicsStep, OnLateFrame, OnGui.
+    Visits startVisits_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct PendingCall {

@@ -208,3 +208,42 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Steps nothing itself; the class below adds a frame step.
+class Quiet : public Behaviour {};
+class Stepping : public Quiet {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    bool spawn = false;  ///< Adds a stepping component in its first frame.
+    void OnFrame() override {
+        log->push_back(tag);
+        if (spawn) {
+            spawn = false;
+            auto& child = Object::Create("Spawned").AddComponent<Stepping>();
+            child.log = log;
+            child.tag = tag + "+";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, FrameStepsReachExactlyTheClassesThatTakeThemInCreationOrder) {
+    std::vector<std::string> steps;
+    Object& o = Object::Create("Mixed");
+    o.AddComponent<Quiet>();
+    auto& a = o.AddComponent<Stepping>();
+    a.log = &steps, a.tag = "a", a.spawn = true;
+    o.AddComponent<Quiet>();
+    auto& b = Object::Create("B").AddComponent<Stepping>();
+    b.log = &steps, b.tag = "b";
+    Frame();  // starts, then the first steps: the quiet ones are passed over from now on
+    Frame();  // the component "a" spawned in its first step starts and steps from this frame
+    auto& c = Object::Create("C").AddComponent<Stepping>();
+    c.log = &steps, c.tag = "c";
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "b", "a", "b", "a+", "a", "b", "a+", "c"}));
+}
