@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "race/car/BodyPose.h"
 #include "race/car/CarAcceleration.h"
+#include "race/car/WheelModel.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ float AngleBetween(engine::Quat a, engine::Quat b) {
 }  // namespace
 
 void CarAcceleration::CriarRodas(int tipoDaRoda) {
-    static const char* models[] = {"roda1", "roda2", "roda3", "roda4", "roda5", "roda6", "roda7"};
-    const char* model = player ? models[tipoDaRoda >= 0 && tipoDaRoda <= 5 ? tipoDaRoda : 6] : models[0];
+    const char* model = carwheels::ModelName(player, tipoDaRoda);
     if (SceneName() == "LeaderBoard_veyra") {
         Rodas = {};
         PlaceWheels(model);
