@@ -47,12 +47,15 @@ float Throttle(const CarAcceleration& car) {
     engine::Vec3 behind = carphysics::SimPosition(guide->Object());
     const engine::Object* b = guide->WayPoint.Get();
     float ahead = 0;
-    while (b && ahead < kLookAhead) {
+    // Far enough to see the tightest bend in time from this speed.
+    const float lookAhead = std::max(kLookAhead, speed * speed / (2 * kSlowing) + 10);
+    while (b && ahead < lookAhead) {
         const engine::Object* c = NextOf(b);
         if (!c) break;
         const nextWay* node = b->GetComponent<nextWay>();
         ahead += glm::distance(behind, b->Position());
-        if (!node || node->reduce >= 0) {
+        // A loop's or a jump's bends are vertical; a hairpin's "reduce" mark is a bend like any other.
+        if (!node || (node->reduce != CarAcceleration::LOOP && node->reduce != CarAcceleration::JUMP)) {
             const float v = BendSpeed(BendAt(behind, *b, c->Position()));
             allowed = std::min(allowed, std::sqrt(v * v + 2 * kSlowing * std::max(0.0f, ahead - 5)));
         }

@@ -7,10 +7,10 @@ class CarAcceleration;
 namespace carefully {
 
 /// Sideways acceleration a careful driver allows in a bend, units/s².
-inline constexpr float kSideAccel = 1.4f;
+inline constexpr float kSideAccel = 2.0f;
 /// How hard the car slows with the throttle off, units/s², counted low.
 inline constexpr float kSlowing = 3;
-/// How far ahead the driver looks, units.
+/// How far ahead the driver looks at least, units; further when fast.
 inline constexpr float kLookAhead = 40;
 
 /// Throttle 0 to 1 for this moment.

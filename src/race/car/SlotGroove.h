@@ -22,7 +22,7 @@ class CarAcceleration;
 
 /// How firmly a groove holds its pin; template data.
 struct SlotGrip {
-    float baseAccel = 0.3f;     ///< Sideways units/s² every car is held with.
+    float baseAccel = 1.5f;     ///< Sideways units/s² every car is held with.
     float gripAccel = 20;       ///< Units/s² more per unit of tyre grip (`stiffnessr`).
     float downforceAccel = 0.3f;  ///< Units/s² more per unit of `downforce`.
     float letGoSeconds = 0.06f;   ///< Game seconds the demand must stay above the limit.

@@ -27,8 +27,8 @@ using engine::Object;
 using engine::Vec3;
 
 // The car's tuning. The stock car (mass 22) pulls 444 at full throttle: with this drag it tops out
-// near 8.4 units/s; computer cars lose up to 0.1 of it by difficulty.
-constexpr float kDrag = 2.4f;
+// near 10.6 units/s; computer cars lose up to 0.1 of it by difficulty.
+constexpr float kDrag = 1.9f;
 constexpr Vec3 kPin{0, -1.7f, 3.4f};  ///< The guide pin under the nose, on the deck.
 constexpr Vec3 kCentreOfMass{0, -0.9f, 0};
 

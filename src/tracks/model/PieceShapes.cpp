@@ -151,9 +151,10 @@ PieceShape Ramp() {
     return shape;
 }
 
-/// A loop centred near 55 that comes out 19 to the left, 110 ahead.
+/// A loop centred 50 ahead that comes out 19 to the left, 110 ahead. Centred on the grid of whole
+/// pieces, so that a raised road through its hole passes midway between its sides.
 PieceShape LoopPiece() {
-    constexpr float kRunIn = 55, kRadius = 16;
+    constexpr float kRunIn = 50, kRadius = 16;
     PiecePath path;
     path.Straight(kRunIn).Loop(kRadius, -19).Straight(110 - kRunIn);
     PieceShape shape = Make(6, "loop", PieceKind::Loop, std::move(path));

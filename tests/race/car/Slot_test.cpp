@@ -55,10 +55,11 @@ TEST_F(SlotTest, CarefulThrottleGoesRoundEveryCurveOfPista00) {
                                 [&] { left = left || !car.energized; return car.voltas >= 2 || left; }, 12000);
         EXPECT_FALSE(left) << "lane " << lane << " left its slot at waypoint " << car.Wayspassed;
         EXPECT_EQ(car.voltas, 2) << "lane " << lane;
-        // A careful novice lap: 15 to 25 real seconds at the race's time scale of 6.
+        // A careful lap of the shortest novice track, at the race's time scale of 6: 10 to 15 real seconds
+        // (the longer novice tracks take 20 to 35).
         const float realSeconds = static_cast<float>(steps) * Time::FixedDelta() / 6;
-        EXPECT_GT(realSeconds, 15.0f) << "lane " << lane;
-        EXPECT_LT(realSeconds, 25.5f) << "lane " << lane;
+        EXPECT_GT(realSeconds, 10.0f) << "lane " << lane;
+        EXPECT_LT(realSeconds, 15.0f) << "lane " << lane;
         Object::DestroyNow(car.Object());
     }
 }

@@ -54,3 +54,28 @@ TEST_F(TrackTest, CarefulThrottleDrivesALapWithALoopAndTwoJumpsInItsSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// In "Pista09" a raised road passes through the loop's hole: no car of any lane may catch on it.
+TEST_F(TrackTest, CarefulThrottleGoesRoundTheLoopUnderTheCrossingRoadOnEveryLane) {
+    constexpr int kLoopPiece = 21;  // piece counter of slot 20, the loop
+    PlaceTrack(scenes::RaceDesignOf(9));
+    for (int lane = 0; lane < 4; ++lane) {
+        CarAcceleration& car = PlaceCar(lane);
+        Step(20);
+        car.StartEngine();
+        bool left = false;
+        auto piece = [&] { return car.voltas >= 1 ? car.Wayspassed / 100 : 0; };
+        for (int i = 0; i < 300 * 40 && piece() <= kLoopPiece; ++i) {
+            car.playeracell = 1000 * carefully::Throttle(car);
+            Step(1);
+            left = left || car.thiswayfollow->trilho->linear[0].motion == JointMotion::Free;
+        }
+        EXPECT_GT(piece(), kLoopPiece) << "lane " << lane << " stopped at waypoint " << car.Wayspassed;
+        EXPECT_FALSE(left) << "lane " << lane << " left its slot";
+        Object::DestroyNow(car.Object());
+    }
+}
+
+}  // namespace
