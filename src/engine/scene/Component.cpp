@@ -32,6 +32,7 @@ void Component::SetEnabled(bool enabled) {
         }
         if (alive && enabled_ && !hooked_) {
             hooked_ = true;
+            World::Current().NoteHooked(*this);
             World::Current().Guard("OnEnable", *this, [this] { OnEnable(); });
         }
     } else if (!enabled && hooked_) {

@@ -43,4 +43,55 @@ TEST(ComponentLookup, FindsEachClassThroughItsBasesWhereverItsPartLies) {
     Object::DestroyNow(o);
 }
 
+std::vector<std::string> started;
+
+class Starter : public Behaviour {
+public:
+    std::string name;
+    engine::Object* wake = nullptr;  ///< Activated by this one's start.
+    bool addOne = false;     ///< Adds a component in its start.
+    void OnStart() override {
+        started.push_back(name);
+        if (wake) wake->SetActive(true);
+        if (addOne) Object::Create("Late").AddComponent<Starter>().name = "late";
+    }
+};
+
+TEST(ComponentStarts, WaitWhileDisabledAndJoinThePassInCreationOrder) {
+    Engine engine{std::make_unique<ManualClock>()};
+    started.clear();
+    Object& before = Object::Create("Before");
+    before.SetActive(false);
+    before.AddComponent<Starter>().name = "before";  // woken by "second", made before it: waits a pass
+    Object& first = Object::Create("First");
+    Starter& a = first.AddComponent<Starter>();
+    a.name = "first";
+    Object& after = Object::Create("After");
+    after.SetActive(false);
+    after.AddComponent<Starter>().name = "after";  // woken by "first", made after it: in the same pass
+    a.wake = &after;
+    Object& adder = Object::Create("Adder");
+    Starter& b = adder.AddComponent<Starter>();
+    b.name = "adder";
+    b.addOne = true;
+    Object& idle = Object::Create("Idle");
+    idle.SetActive(false);
+    idle.AddComponent<Starter>().name = "idle";
+
+    Starter& c = first.AddComponent<Starter>();  // made last of all
+    c.name = "second";
+    c.wake = &before;
+    World::Current().RunPendingStarts();
+    // Each pass goes once through creation order; the component added by a start makes another pass,
+    // which also takes "before".
+    EXPECT_EQ(started, (std::vector<std::string>{"first", "after", "adder", "second", "before", "late"}));
+    started.clear();
+    World::Current().RunPendingStarts();
+    EXPECT_TRUE(started.empty());
+    idle.SetActive(true);
+    World::Current().RunPendingStarts();
+    EXPECT_EQ(started, std::vector<std::string>{"idle"});
+    World::Current().Clear();
+}
+
 }  // namespace
