@@ -323,9 +323,16 @@ std::string Object::Path() const { return (parent_ ? parent_->Path() : std::stri
 
 // ---- Transform --------------------------------------------------------------------------------
 
+namespace {
+uint64_t poseEpoch = 0;  // see Object::PoseEpoch
+}  // namespace
+
+uint64_t Object::PoseEpoch() { return poseEpoch; }
+
 void Object::MarkPoseDirty() {
     worldDirty_ = true;
     ++poseVersion_;
+    ++poseEpoch;
     for (auto& child : children_) child->MarkPoseDirty();
 }
 

@@ -100,6 +100,8 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = kUp);
     /// Bumps whenever this object's world pose changes; renderers and bodies watch it.
     uint64_t PoseVersion() const;
+    /// Bumps whenever any object's world pose changes: one look tells that nothing moved.
+    static uint64_t PoseEpoch();
 
     // Components
     template <class T, class... Args>
