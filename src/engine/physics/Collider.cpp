@@ -14,7 +14,7 @@ Collider::~Collider() { OnDisable(); }
 RigidBody* Collider::AttachedRigidBody() const {
     for (const engine::Object* o = &Object(); o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
-            if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && body->IsActiveAndEnabled())
+            if (auto* body = ComponentCast<RigidBody>(c.get()); body && body->IsActiveAndEnabled())
                 return body;
         }
     }

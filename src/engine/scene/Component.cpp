@@ -32,6 +32,7 @@ void Component::SetEnabled(bool enabled) {
         }
         if (alive && enabled_ && !hooked_) {
             hooked_ = true;
+            World::Current().NoteHooked(*this);
             World::Current().Guard("OnEnable", *this, [this] { OnEnable(); });
         }
     } else if (!enabled && hooked_) {
@@ -47,3 +48,22 @@ void CallByName(Ref<Behaviour> target, std::string_view method) {
 void Behaviour::Invoke(std::string_view method) { CallByName(Ref<Behaviour>(this), method); }
 
 }  // namespace engine
+
+namespace engine::detail {
+
+void CastTable::Add(const std::type_info* type, std::ptrdiff_t offset) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& s : old) {
+            if (s.type) Add(s.type, s.offset);
+        }
+    }
+    size_t i = Hash(type);
+    while (slots_[i].type) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {type, offset};
+    ++used_;
+}
+
+}  // namespace engine::detail

@@ -78,6 +78,7 @@ private:
     // that need no step, and a race runs 300 physics steps a second.
     static constexpr uint8_t kSkipFrame = 1, kSkipPhysicsStep = 2, kSkipLateFrame = 4, kSkipGui = 8;
     uint8_t skipped_ = 0;  ///< The per-frame hooks this class leaves to the defaults.
+    uint32_t slot_ = 0;    ///< Position in the world's list of components, while registered.
 };
 
 /// A component with routines and deferred calls by name: the base of game behaviours.

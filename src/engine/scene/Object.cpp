@@ -101,6 +101,7 @@ Object& Object::Clone(const Object& original, Object* parent) {
         if (!alive) break;
         if (c->owner_->ActiveInHierarchy() && c->enabled_ && !c->hooked_ && !c->dying_) {
             c->hooked_ = true;
+            World::Current().NoteHooked(*c);
             World::Current().Guard("OnEnable", *c, [c] { c->OnEnable(); });
         }
     }
@@ -210,6 +211,7 @@ void Object::PropagateActivity(bool nowActive) {
             }
             if (self && c->enabled_ && !c->hooked_ && ActiveInHierarchy()) {
                 c->hooked_ = true;
+                World::Current().NoteHooked(*c);
                 World::Current().Guard("OnEnable", *c, [c] { c->OnEnable(); });
             }
         } else if (c->hooked_) {
@@ -321,9 +323,16 @@ std::string Object::Path() const { return (parent_ ? parent_->Path() : std::stri
 
 // ---- Transform --------------------------------------------------------------------------------
 
+namespace {
+uint64_t poseEpoch = 0;  // see Object::PoseEpoch
+}  // namespace
+
+uint64_t Object::PoseEpoch() { return poseEpoch; }
+
 void Object::MarkPoseDirty() {
     worldDirty_ = true;
     ++poseVersion_;
+    ++poseEpoch;
     for (auto& child : children_) child->MarkPoseDirty();
 }
 
@@ -389,6 +398,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     World::Current().Guard("OnCreate", c, [&c] { c.OnCreate(); });
     if (alive && c.enabled_ && !c.hooked_ && !c.dying_ && ActiveInHierarchy()) {
         c.hooked_ = true;
+        World::Current().NoteHooked(c);
         World::Current().Guard("OnEnable", c, [&c] { c.OnEnable(); });
     }
 }

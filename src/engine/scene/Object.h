@@ -11,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -99,6 +100,8 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = kUp);
     /// Bumps whenever this object's world pose changes; renderers and bodies watch it.
     uint64_t PoseVersion() const;
+    /// Bumps whenever any object's world pose changes: one look tells that nothing moved.
+    static uint64_t PoseEpoch();
 
     // Components
     template <class T, class... Args>
@@ -117,7 +120,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->dying_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->dying_) return t;
         }
         return nullptr;
     }
@@ -125,7 +128,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->dying_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->dying_) out.push_back(t);
         }
         return out;
     }

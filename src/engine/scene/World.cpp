@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -67,18 +69,48 @@ std::unique_ptr<Object> World::TakeRoot(Object& object) {
 }
 
 void World::Register(Component& c) {
+    c.slot_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
+    registered_ = true;
     MarkVisitsStale();
 }
 
 void World::MarkVisitsStale() {
     for (Visits& v : hookVisits_) v.stale = true;
-    startVisits_.stale = true;
+}
+
+void World::NoteHooked(Component& c) {
+    if (!c.started_ && c.slot_ < components_.size() && components_[c.slot_] == &c) MarkStarting(c.slot_, true);
+}
+
+void World::MarkStarting(size_t slot, bool waiting) {
+    const size_t word = slot / 64;
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (word >= starting_.size()) {
+        if (!waiting) return;
+        starting_.resize(word + 1, 0);
+    }
+    starting_[word] = waiting ? starting_[word] | bit : starting_[word] & ~bit;
+}
+
+size_t World::NextStarting(size_t from) const {
+    for (size_t word = from / 64; word < starting_.size(); ++word) {
+        uint64_t bits = starting_[word];
+        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+        if (bits) return word * 64 + static_cast<size_t>(std::countr_zero(bits));
+    }
+    return SIZE_MAX;
 }
 
 void World::CompactComponents() {
     std::erase(components_, nullptr);
     removedComponents_ = 0;
+    starting_.clear();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        c.slot_ = static_cast<uint32_t>(i);
+        if (c.hooked_ && !c.started_) MarkStarting(i, true);
+    }
     MarkVisitsStale();
 }
 
@@ -97,13 +129,10 @@ World::Visits& World::VisitsOf(uint8_t skipBit) {
 }
 
 void World::Unregister(Component& c) {
-    // Most removals are recent; look from the back.
-    for (size_t i = components_.size(); i-- > 0;) {
-        if (components_[i] == &c) {
-            components_[i] = nullptr;
-            ++removedComponents_;
-            return;
-        }
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        MarkStarting(c.slot_, false);
+        ++removedComponents_;
     }
 }
 
@@ -130,32 +159,24 @@ void World::Guard(const char* what, Component& c, const std::function<void()>& f
 }
 
 void World::RunPendingStarts() {
-    // A start may add components that must start in this pass too; they mark the list stale.
+    // Each pass visits, in creation order, the components that were enabled and not started when it
+    // reached them. A start may add components that must start in this pass too: another pass follows.
     for (int pass = 0; pass < 1000; ++pass) {
-        if (startVisits_.stale) {
-            startVisits_.at.clear();
-            for (size_t i = 0; i < components_.size(); ++i) {
-                if (components_[i] && !components_[i]->started_) startVisits_.at.push_back(static_cast<uint32_t>(i));
-            }
-            startVisits_.stale = false;
-        }
-        // Copied: a start may rebuild the list.
-        const std::vector<uint32_t> visit = startVisits_.at;
-        std::vector<uint32_t> waiting;
-        for (const uint32_t i : visit) {
-            Component* c = i < components_.size() ? components_[i] : nullptr;
-            if (!c || c->started_) continue;
-            if (!c->hooked_ || c->dying_) {
-                waiting.push_back(i);
+        registered_ = false;
+        const size_t limit = components_.size();  // what a start adds waits for the next pass
+        for (size_t i = NextStarting(0); i < limit; i = NextStarting(i + 1)) {
+            Component* c = components_[i];
+            if (!c || c->started_ || !c->hooked_) {
+                MarkStarting(i, false);  // an enabling puts it back
                 continue;
             }
+            if (c->dying_) continue;
+            MarkStarting(i, false);
             c->started_ = true;
             Guard("OnStart", *c, [c] { c->OnStart(); });
             DrainCalls();
         }
-        if (startVisits_.stale) continue;
-        startVisits_.at = std::move(waiting);
-        return;
+        if (!registered_) return;
     }
 }
 

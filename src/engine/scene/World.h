@@ -69,6 +69,8 @@ public:
     std::unique_ptr<Object> TakeRoot(Object& object);
     void Register(Component& c);
     void Unregister(Component& c);
+    /// A component was just enabled on an active object: it starts at the next pass if it never has.
+    void NoteHooked(Component& c);
     void QueueDestroy(Object& o);
     void QueueDestroy(Component& c);
     void QueueCall(Ref<Behaviour> target, std::string method);
@@ -86,7 +88,7 @@ private:
     std::vector<Component*> components_;  ///< Creation order; nullptr where one was removed.
     size_t removedComponents_ = 0;
     /// Positions in components_ that a dispatch visits: for each per-frame hook the components whose
-    /// class overrides it, and those not yet started. Rebuilt when marked stale: a component added, a
+    /// class overrides it. Rebuilt when marked stale: a component added, a
     /// class found to leave a hook to its default, components_ compacted.
     struct Visits {
         std::vector<uint32_t> at;
@@ -96,7 +98,14 @@ private:
     void MarkVisitsStale();
     void CompactComponents();
     std::array<Visits, 4> hookVisits_;  ///< OnFrame, OnPhysicsStep, OnLateFrame, OnGui.
-    Visits startVisits_;
+    /// Bit i: components_[i] may be enabled and not started. Set when a component is enabled, cleared
+    /// when a pass starts it or finds it disabled; a scene holds thousands of components that wait
+    /// disabled (templates), so the passes, several a frame, do not look at each of them.
+    std::vector<uint64_t> starting_;
+    bool registered_ = false;  ///< A component was added since the current start pass began.
+    void MarkStarting(size_t slot, bool waiting);
+    /// The first slot from `from` on with its bit set, or SIZE_MAX.
+    size_t NextStarting(size_t from) const;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct PendingCall {

@@ -83,6 +83,30 @@ TEST_F(QueryTest, RaysFindBodiesWhereTheLastStepLeftThem) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+TEST_F(QueryTest, RaysBetweenStepsSeeWhatCodeMovedAndTriggersOnMovedBodies) {
+    auto& wall = Wall("Wall", 5, 0);
+    RigidBody& body = Box({0, 3, 5});
+    body.useGravity = false;
+    Object& sensor = Object::Create("Sensor", &body.Object());
+    sensor.SetLocalPosition({0, 0, -2});
+    sensor.AddComponent<SphereCollider>().isTrigger = true;
+    const Vec3 along{0, 0, 1};
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, along));
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, along)->distance, 4.5f, 1e-4f) << "asked again, nothing moved";
+    wall.Object().SetPosition({0, 0, 8});  // by code, with no step between the rays
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, along));
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, along)->distance, 7.5f, 1e-4f);
+    body.Object().SetPosition({0, 0, 5});
+    const auto sensed = Physics::Raycast({0, 0, 0}, along, 100, kAllLayers, true);
+    ASSERT_TRUE(sensed);
+    EXPECT_EQ(sensed->collider->Object().Name(), "Sensor");
+    body.SetVelocity({0, 100, 0});
+    Step();  // the body leaves the ray; its trigger goes with it
+    const auto after = Physics::Raycast({0, 0, 0}, along, 100, kAllLayers, true);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->collider, &wall);
+}
+
 TEST_F(QueryTest, MeshRaysHitFrontFacesOnly) {
     auto quad = std::make_shared<Mesh>();
     // A square in the plane z = 0 whose front faces -z, towards the first ray.

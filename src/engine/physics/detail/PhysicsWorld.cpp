@@ -178,8 +178,16 @@ bool PhysicsWorld::NeedsRestart() const {
 void PhysicsWorld::SyncPoses() {
     PhysicsRegistry& registry = PhysicsRegistry::Get();
     if (NeedsRestart() || registry.version != seenVersion_) return Sync();
+    // The wheels cast a ray each, many a step; a static track holds thousands of colliders.
+    if (posesFollowed_ && Object::PoseEpoch() == followedEpoch_) return;
     for (RigidBody* b : registry.bodies) FollowObject(*b);
     for (Collider* c : registry.colliders) FollowPose(*c);
+    NoteFollowed();
+}
+
+void PhysicsWorld::NoteFollowed() {
+    posesFollowed_ = true;
+    followedEpoch_ = Object::PoseEpoch();
 }
 
 void PhysicsWorld::Sync() {
@@ -202,6 +210,7 @@ void PhysicsWorld::Sync() {
     for (Collider* c : registry.colliders) SyncCollider(*c, structureChanged);
     for (RigidBody* b : registry.bodies) FinishBody(*b);
     for (ConfigurableJoint* j : registry.joints) SyncJoint(*j);
+    NoteFollowed();
 }
 
 void PhysicsWorld::Advance(float dt) {
@@ -237,6 +246,7 @@ void PhysicsWorld::Advance(float dt) {
     }
 
     world_->stepSimulation(dt, 0, dt);
+    posesFollowed_ = false;  // triggers riding on bodies follow them at the next query
 
     for (RigidBody* rb : registry.bodies) {
         BodyRecord& b = *rb->record_;

@@ -74,6 +74,8 @@ private:
     /// SyncPoses, and bounds that match the last step.
     void PrepareQuery();
     bool NeedsRestart() const;
+    /// The bodies and colliders follow the objects as they stand now.
+    void NoteFollowed();
     void CreateBulletWorld();
     void DestroyBulletWorld();
     /// Takes everything out of the simulation, keeping the records for the next Sync.
@@ -114,6 +116,8 @@ private:
     bool restart_ = false;       ///< Start afresh at the next Sync (the layer table changed).
     bool boundsStale_ = false;   ///< Moving bodies' bounds lag behind the last step.
     Vec3 appliedGravity_{0};
+    bool posesFollowed_ = false;  ///< Nothing stepped since the poses were last followed...
+    uint64_t followedEpoch_ = 0;  ///< ...and no object moved since, while Object::PoseEpoch() is this.
 };
 
 }  // namespace engine::detail
