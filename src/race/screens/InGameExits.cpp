@@ -47,25 +47,29 @@ void Navigation_InGame::PauseGame() {
     StartRoutine("CoPauseGame", CoPauseGame());
 }
 
+engine::Routine Navigation_InGame::SlideIntoPause(engine::Ref<engine::Object> panel) {
+    Show(cameraSemaforo, false);
+    SetMusicPaused(true);
+    isGamePaused = true;
+    HoldTimeScale(timeScaleBkp);
+    BringOverlay(panel);
+    pauseSliding_ = true;
+    co_await engine::Seconds(kPauseSlide);
+    pauseSliding_ = false;
+    // The race may have ended during the slide: its results must not stand still, nor its music.
+    if (endGameCalled) {
+        isGamePaused = false;
+        SetMusicPaused(false);
+        co_return;
+    }
+    if (!isGamePaused) co_return;
+    engine::Time::SetScale(0);
+    ApplyCameraChoice();
+}
+
 engine::Routine Navigation_InGame::CoPauseGame() {
     if (!isGamePaused) {
-        Show(cameraSemaforo, false);
-        SetMusicPaused(true);
-        isGamePaused = true;
-        HoldTimeScale(timeScaleBkp);
-        BringOverlay(PANEL_IN_GAME_PAUSE);
-        pauseSliding_ = true;
-        co_await engine::Seconds(kPauseSlide);
-        pauseSliding_ = false;
-        // The race may have ended during the slide: its results must not stand still, nor its music.
-        if (endGameCalled) {
-            isGamePaused = false;
-            SetMusicPaused(false);
-            co_return;
-        }
-        if (!isGamePaused) co_return;
-        engine::Time::SetScale(0);
-        ApplyCameraChoice();
+        co_await StartRoutine(SlideIntoPause(PANEL_IN_GAME_PAUSE));
     } else {
         Show(cameraSemaforo, true);
         isGamePaused = false;
@@ -83,22 +87,7 @@ void Navigation_InGame::PSNOutErrorMessage() {
 }
 
 engine::Routine Navigation_InGame::LostConnectionErrorMessage() {
-    Show(cameraSemaforo, false);
-    isGamePaused = true;
-    SetMusicPaused(true);
-    HoldTimeScale(timeScaleBkp);
-    BringOverlay(PANEL_IN_GAME_LOST_CONNECTION_ERROR);
-    pauseSliding_ = true;
-    co_await engine::Seconds(kPauseSlide);
-    pauseSliding_ = false;
-    if (endGameCalled) {
-        isGamePaused = false;
-        SetMusicPaused(false);
-        co_return;
-    }
-    if (!isGamePaused) co_return;
-    engine::Time::SetScale(0);
-    ApplyCameraChoice();
+    co_await StartRoutine(SlideIntoPause(PANEL_IN_GAME_LOST_CONNECTION_ERROR));
 }
 
 void Navigation_InGame::SetCameraRadio(int chosen) {

@@ -136,6 +136,8 @@ private:
     engine::Routine CallInitializeInGame();
     engine::Routine CallCoUpdateInterface();
     engine::Routine CoPauseGame();
+    /// Pauses behind `panel`: it slides in while the race runs on for a moment, then the race stands still.
+    engine::Routine SlideIntoPause(engine::Ref<engine::Object> panel);
     engine::Routine TryToSendRecord();
     engine::Routine LostConnectionErrorMessage();
     /// Keyboard and gamepad: re-slot, pause, cameras.
