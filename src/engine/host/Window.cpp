@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/host/Log.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlInfo.h"
 
@@ -16,6 +17,7 @@ struct Window::Impl {
     glm::ivec2 drawable{0};
     std::string renderer;
     bool quit = false;
+    bool gamepads = false;  ///< Whether SDL's game-controller part started with the window.
     bool minimised = false;
     bool background = false;
     bool lowMemory = false;
@@ -78,6 +80,10 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    // Gamepads arrive as events of the window's loop; without them the game still plays by touch,
+    // mouse and keys.
+    impl->gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!impl->gamepads) Log::Warning("window: no gamepads ({})", SDL_GetError());
     impl->renderer = GlRendererName();
     impl->ReadDrawableSize();
     Log::Info("window: {} at {}x{} pixels", impl->renderer, impl->drawable.x, impl->drawable.y);
@@ -87,6 +93,10 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
+    if (impl_->gamepads) {
+        CloseSdlControllers();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

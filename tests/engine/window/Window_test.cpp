@@ -11,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Window.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 using namespace shapes;
@@ -108,6 +109,41 @@ TEST(Window, MinimisingPausesAndTheSystemsWarningsReachTheBehaviours) {
     push(SDL_APP_DIDENTERFOREGROUND);
     host->Frame();
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"pause", "low memory", "resume"}));
+}
+
+TEST(Window, AGamepadPluggedInWhileTheGameRunsWorksItsSticksAndButtons) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display (run under Xvfb)";
+    HostSettings settings;
+    settings.size = {320, 180};
+    settings.sound = false;
+    settings.clock = std::make_unique<ManualClock>();
+    std::string error;
+    auto host = Host::Create(std::move(settings), error);
+    ASSERT_TRUE(host) << error;
+    host->Frame();
+    // SDL's own virtual device stands in for a pad on the desk: it reaches the game through the same
+    // device and controller events as a real one.
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    host->Frame();
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed away from the player
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    host->Frame();
+    host->Frame();
+    EXPECT_FLOAT_EQ(Input::Axis("Left Stick Vertical"), -1.0f) << "forward, as the Up key";
+    EXPECT_TRUE(Input::ButtonHeld("Pause"));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 0);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    host->Frame();
+    host->Frame();
+    EXPECT_FALSE(Input::ButtonHeld("Pause"));
+    EXPECT_FLOAT_EQ(Input::Axis("Left Stick Vertical"), 0.0f);
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(device);
 }
 
 }  // namespace
