@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/host/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "race/car/BodyPose.h"
 #include "race/car/CarAcceleration.h"
@@ -66,10 +67,13 @@ float Throttle(const CarAcceleration& car) {
     if (const SlotGroove* groove = guide->Object().GetComponent<SlotGroove>())
         allowed = std::min(allowed, BendSpeed(std::abs(groove->Curvature())));
     if (!std::isfinite(allowed)) return 1;
-    // What holds that speed against drag, and a little more or less to get there.
+    // What holds that speed against drag, and what closes the gap to it by the thumb's next move: the
+    // throttle stays as it is for a frame, so a strong light car must be given less of it.
     const float pull = 2 * 1000 / std::max(car.motordiv - 1, 0.1f);
     const float hold = allowed * body->mass * std::max(car.tempdrag, 0.0f) / pull;
-    return std::clamp(hold + (allowed - speed) * 0.6f, 0.0f, 1.0f);
+    const float until = std::max(engine::Time::Delta(), engine::Time::FixedDelta());
+    const float close = (allowed - speed) * body->mass / (pull * until) * kEagerness;
+    return std::clamp(hold + close, 0.0f, 1.0f);
 }
 
 }  // namespace carefully

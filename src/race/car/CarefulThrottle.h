@@ -13,6 +13,10 @@ inline constexpr float kSlowing = 3;
 /// How far ahead the driver looks at least, units; further when fast.
 inline constexpr float kLookAhead = 40;
 
+/// Share of the gap to the allowed speed closed by the next frame, counted a little high so that a car
+/// reaches it.
+inline constexpr float kEagerness = 1.2f;
+
 /// Throttle 0 to 1 for this moment.
 float Throttle(const CarAcceleration& car);
 
