@@ -104,27 +104,36 @@ void SlotGroove::BeforeStep(float dt) {
     const bool kinematic = chassis->isKinematic;
     if (kinematic) {
         wasKinematic_ = true;
-        return;
+        // Still gliding back; once it is over, the car is seated before the guide looks again.
+        if (guide->recovery || !guide->religar) return;
     }
     const engine::ConfigurableJoint* rail = guide->trilho.Get();
     if (wasKinematic_) {
         // Put back by the recovery: the pin drops into the groove where the guide is, the car lines up
         // with the lane and comes to rest.
         wasKinematic_ = false;
+        lost_ = 0;
+        if (coasting_) chassis->drag = drivenDrag_;
+        coasting_ = false;
         holding_ = true;
         overSeconds_ = 0;
         const Vec3 seat = carphysics::SimPosition(Object());
         const Line line = LineAt(seat);
+        // Never further from the target than the guide measured last: it would count that as leaving.
+        const Vec3 goal = target_->Position();
+        const float further = glm::distance(line.point, goal) - (guide->distanciainicial - 0.05f);
+        const Vec3 point = further > 0 ? line.point + line.tangent * further : line.point;
         const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
         const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
-        carphysics::Place(*guide->Chassi, line.point - facing * pinLocal, facing);
-        carphysics::Place(Object(), line.point, carphysics::SimRotation(Object()));
+        carphysics::Place(*guide->Chassi, point - facing * pinLocal, facing);
+        carphysics::Place(Object(), point, carphysics::SimRotation(Object()));
         chassis->SetVelocity(Vec3(0));
         chassis->SetAngularVelocity(Vec3(0));
         if (pinBody) {
             pinBody->SetVelocity(Vec3(0));
             pinBody->SetAngularVelocity(Vec3(0));
         }
+        if (kinematic) return;
     }
     const bool railLocked = rail && rail->linear[0].motion == engine::JointMotion::Locked;
     const Vec3 pin = rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
@@ -138,19 +147,31 @@ void SlotGroove::BeforeStep(float dt) {
     demand_ = mass * SidewaysNeed(along * along * line.curvature, line);
     limit_ = mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
 
-    if (!railLocked) {
-        holding_ = false;
-        return;
+    // Freed from its rail, the car that was pulled out of the groove turns over.
+    if (!railLocked && wasLocked_ && lost_ > 0) Trip(*chassis, pin, line);
+    wasLocked_ = railLocked;
+    if (!railLocked) holding_ = false;
+    // Out of its groove and unpowered, the car coasts: its motor no longer brakes it.
+    if (!holding_ && !car->energized && !coasting_) {
+        coasting_ = true;
+        drivenDrag_ = chassis->drag;
+        chassis->drag = grip.coastDrag;
     }
+    if (!railLocked) return;
     const int code = TargetCode();
     // Pressed into its groove round a loop, the pin is not pulled out there.
     const bool looping = code == CarAcceleration::LOOP;
-    if (!holding_ && (looping || (std::abs(offset_) < grip.reseatOffset && demand_ < limit_))) holding_ = true;
+    if (!holding_ && (looping || (std::abs(offset_) < grip.reseatOffset && demand_ < limit_))) {
+        holding_ = true;
+        lost_ = 0;
+    }
     if (!holding_) return;
     overSeconds_ = demand_ > limit_ && !looping ? overSeconds_ + dt : 0;
     if (overSeconds_ >= grip.letGoSeconds - 1e-5f) {
         holding_ = false;
         overSeconds_ = 0;
+        lost_ = demand_;
+        lostOut_ = line.side * (line.curvature > 0 ? -1.0f : 1.0f);
         return;
     }
     Hold(*chassis, pin, line, mass, dt, looping);
@@ -189,6 +210,25 @@ float SlotGroove::SidewaysNeed(float curve, const Line& line) const {
     if (net * downhill >= 0) return std::abs(net);
     const float tyres = grip.bankHold * std::abs(glm::dot(gravity, line.up));
     return std::max(0.0f, std::abs(net) - std::min(std::abs(downhill), tyres));
+}
+
+void SlotGroove::Trip(engine::RigidBody& chassis, Vec3 pin, const Line& line) {
+    // The car carries on along its momentum; away from the bend's centre its tyres catch on the deck
+    // below its centre of mass, and the sideways force the groove held it with turns it over that edge.
+    const Vec3 out = lostOut_;
+    const float impulse = lost_ * grip.tripSeconds;
+    lost_ = 0;
+    const engine::Quat turn = chassis.Rotation();
+    const Vec3 up = turn * engine::kUp, forward = turn * engine::kForward;
+    const Vec3 centre = chassis.WorldCenterOfMass();
+    const float height = std::max(0.0f, glm::dot(centre - pin, line.up));
+    const float ahead = std::max(0.0f, glm::dot(pin - centre, forward));
+    const Vec3 roll = glm::cross(up, out), flick = glm::cross(out, forward);
+    if (glm::dot(roll, roll) > 1e-8f)
+        chassis.AddTorque(glm::normalize(roll) * (impulse * height), engine::ForceMode::Impulse);
+    if (glm::dot(flick, flick) > 1e-8f)
+        chassis.AddTorque(glm::normalize(flick) * (impulse * ahead * grip.flickShare), engine::ForceMode::Impulse);
+    chassis.AddForce(line.up * (impulse * grip.hopShare), engine::ForceMode::Impulse);
 }
 
 void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt) {

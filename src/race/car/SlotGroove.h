@@ -4,7 +4,8 @@
 // limited sideways force. The curve's demand (mass × speed² × curvature, less what gravity gives
 // sideways) is weighed against the groove's limit, which grows with the tyres' grip and the downforce:
 // a demand that stays above it for a few hundredths of a second pulls the pin out, and the car flies on
-// until its guide finds it off its lane. Near the limit the tail is let out a little, so that a driver
+// until its guide finds it off its lane; the grip it lost trips it over, so that it barrels off the
+// outside of the bend, tail first. Near the limit the tail is let out a little, so that a driver
 // sees it coming. In a loop the pin holds the car on the deck upside down. Over a jump's gap the lane's line is the flight: the groove carries the car along it
 // at the speed it took off with, and sets it down on the landing in its lane.
 
@@ -35,6 +36,10 @@ struct SlotGrip {
     float pressSlack = 0.2f;    ///< In a loop: how far the pin may lift off its line before it is pulled back, units.
     float carryAccel = 40;      ///< Over a jump's gap: the most it lifts or lowers the car, units/s².
     float carryTurn = 4;        ///< Over a jump's gap: how fast the car pitches to the flight line, 1/s.
+    float tripSeconds = 1.6f;   ///< Leaving the slot: how long the lost sideways force trips the car over, game s.
+    float flickShare = 0.5f;    ///< Leaving the slot: share of the trip that swings the tail out.
+    float hopShare = 0.7f;      ///< Leaving the slot: share of the trip that lifts the car off the deck.
+    float coastDrag = 0.2f;     ///< Drag of an unpowered car out of its groove, per second.
 };
 
 /// The slot's constraint on one car (on the guide object, beside `WayFollow`).
@@ -79,6 +84,9 @@ private:
     bool Airborne() const;
     /// In a loop: holds the car on the deck against its weight and any lift.
     void Press(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
+    /// The car has left its slot: the sideways force the groove gave is gone, and the tyres trip the car
+    /// over the outside of the bend, tail first.
+    void Trip(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line);
     /// Carries the car along the flight line: level with it, pitched to it, gravity borne.
     void Carry(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
 
@@ -88,4 +96,9 @@ private:
     bool wasKinematic_ = false;
     float overSeconds_ = 0;
     float demand_ = 0, limit_ = 0, offset_ = 0, curvature_ = 0;
+    bool wasLocked_ = true;
+    float lost_ = 0;       ///< The demand the pin came out under, until the rail lets the car go; mass·units/s².
+    engine::Vec3 lostOut_;  ///< Away from that bend's centre.
+    bool coasting_ = false;  ///< Whether the drag is the coasting one.
+    float drivenDrag_ = 0;   ///< The drag before the car coasted, per second; back when it is put back.
 };

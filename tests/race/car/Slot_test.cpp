@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "RaceFixture.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "race/car/CarefulThrottle.h"
 
 using namespace race_test;
@@ -149,6 +150,37 @@ TEST_F(SlotTest, ACarThatLeftItsSlotIsBackOnItsLaneInAboutASecond) {
     Drive(car, [&] { return carefully::Throttle(car); }, [] { return false; }, 300);
     EXPECT_TRUE(car.energized);
     EXPECT_GT(car.Wayspassed, at);
+}
+
+TEST_F(SlotTest, AFastDeslotTurnsTheCarOverAndItIsBackOnItsLane) {
+    PlaceTrack(kPista00);
+    // The inner lanes take the first tight curve the tightest: they lose the most sideways grip.
+    for (int lane : {0, 1}) {
+        CarAcceleration& car = Ready(lane);
+        Drive(car, [] { return 1.0f; }, [&] { return car.thiswayfollow->trilho->linear[0].motion == JointMotion::Free; }, 6000);
+        ASSERT_EQ(car.Wayspassed / 100, kFirstR20) << "lane " << lane;
+        RigidBody& body = *carphysics::BodyOn(car.Object());
+        const float speedOff = Speed(car);
+        float lowestUp = 1, lowest = 1e9f, highest = -1e9f;
+        const int back = Drive(car, [] { return 1.0f; }, [&] {
+            lowestUp = std::min(lowestUp, (body.Rotation() * kUp).y);
+            lowest = std::min(lowest, body.Position().y);
+            highest = std::max(highest, body.Position().y);
+            return car.energized;
+        }, 2000);
+        EXPECT_GT(speedOff, 6.0f) << "lane " << lane << ": it carries on along its momentum";
+        EXPECT_LT(lowestUp, -0.5f) << "lane " << lane << ": over on its roof";
+        EXPECT_LT(back, 300 * 1.3) << "lane " << lane << ": steps until powered again (300 are a real second)";
+        EXPECT_GT(lowest, -1.5f) << "lane " << lane << ": never through the floor";
+        EXPECT_LT(highest, 10.0f) << "lane " << lane << ": never in the sky";
+        EXPECT_GT((body.Rotation() * kUp).y, 0.99f) << "lane " << lane << ": back on its wheels";
+        EXPECT_LT(std::abs(GrooveOf(car).Offset()), 0.2f) << "lane " << lane << ": its pin on its lane";
+        const int at = car.Wayspassed;
+        Drive(car, [&] { return carefully::Throttle(car); }, [] { return false; }, 300);
+        EXPECT_TRUE(car.energized) << "lane " << lane;
+        EXPECT_GT(car.Wayspassed, at) << "lane " << lane << ": it drives on";
+        Object::DestroyNow(car.Object());
+    }
 }
 
 }  // namespace
