@@ -13,6 +13,8 @@
 #include "core/GlobalInfo.h"
 #include "core/loading/Navigation_Loading.h"
 #include "engine/host/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -115,6 +117,18 @@ TEST_F(RaceScenesTest, EveryBuiltInTrackHasClosedNumberedLanesAGridAndAPodium) {
         EXPECT_EQ(set->flyOverPaths.size(), 2u);
         for (const auto& path : set->flyOverPaths) EXPECT_GT(path.Length(), 50.0f);
         EXPECT_EQ(set->flyOverDirector->Parent()->Parent(), set->flyOverRig.Get());
+    }
+}
+
+TEST_F(RaceScenesTest, ACarThrownOffTheTrackLandsOnTheGroundWhereverItFlies) {
+    engine::PhysicsSystem physics;
+    BuildTrack(13);  // the largest setting
+    for (float x : {-900.0f, -120.0f, 0.0f, 350.0f, 900.0f}) {
+        for (float z : {-900.0f, -60.0f, 500.0f, 900.0f}) {
+            const auto hit = engine::Physics::Raycast({x, 200, z}, {0, -1, 0}, 400);
+            ASSERT_TRUE(hit) << "nothing under " << x << ", " << z;
+            EXPECT_GE(hit->point.y, scenes::kGroundY - 1e-3f) << x << ", " << z;
+        }
     }
 }
 

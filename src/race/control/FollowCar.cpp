@@ -104,13 +104,22 @@ void FollowCar::FollowBehindOrAside(float dt) {
     }
     const engine::Vec3 offset = distancia[cameran];
     const bool carFrame = cameran == kRacer && !capotou;
-    const engine::Vec3 wanted = car.Position() + (carFrame ? car.TransformDirection(offset) : offset);
+    engine::Vec3 wanted = car.Position() + (carFrame ? car.TransformDirection(offset) : offset);
+    if (carFrame && !targetacel->energized) {
+        // A car out of its slot rolls and tumbles: the camera keeps behind its heading and above it
+        // instead of turning with it under the deck.
+        const engine::Vec3 heading = car.Forward() - engine::kUp * car.Forward().y;
+        if (glm::dot(heading, heading) > 1e-6f)
+            wanted = car.Position() + engine::LookRotation(glm::normalize(heading), engine::kUp) * offset;
+    }
     self.SetPosition(glm::mix(self.Position(), wanted, engine::Clamp01(dt * delay)));
     if (cameran == kPerspective && engine::Time::Scale() > 0) {
         self.SetPosition(camposition ? camposition->Position() : cameraPistaPlayerPerspectiva);
     }
-    // The faster the car, the further ahead the camera looks.
-    const engine::Vec3 look = targetfront->Position() + targetfront->Forward() * velocity;
+    // The faster the car, the further ahead the camera looks; at a car out of its slot, at the car.
+    const engine::Vec3 look = targetacel->energized
+                                  ? targetfront->Position() + targetfront->Forward() * velocity
+                                  : car.Position();
     SetLens(self.GetComponent<engine::Camera>(), FieldOfViewAt(Fov, distance));
     const engine::Vec3 toLook = look - self.Position();
     if (glm::dot(toLook, toLook) < 1e-12f) return;

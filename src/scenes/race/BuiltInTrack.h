@@ -34,5 +34,7 @@ PlacedTrack PlaceTrack(std::span<const int> design, std::span<const engine::Ref<
 
 /// The height of the ground under every track.
 inline constexpr float kGroundY = -0.5f;
+/// The ground's collider: its side and its thickness below kGroundY, units.
+inline constexpr float kGroundSize = 8000, kGroundDepth = 10;
 
 }  // namespace scenes

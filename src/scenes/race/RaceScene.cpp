@@ -9,6 +9,7 @@
 #include "core/GlobalInfo.h"
 #include "core/NetworkRecordsHandOff.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -118,6 +119,10 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     // The grid and the start keep a little free ground round them, beyond what the roads need.
     const content::ClearArea keep[] = {podium, {{-30, -40}, {30, 30}}};
     set.props = content::BuildSetting(category, set.track.footprint, keep, seed);
+    // The ground a car that leaves the track lands on, as far as the setting reaches and beyond.
+    Object& ground = Object::Create("Fundo");
+    ground.SetPosition({0, kGroundY - kGroundDepth / 2, 0});
+    ground.AddComponent<engine::BoxCollider>().size = {kGroundSize, kGroundDepth, kGroundSize};
     // The fly-over keeps clear of the props, so it comes after them.
     FlyOver(set);
     return set;
