@@ -13,7 +13,7 @@ struct RaceSet;
 
 void BuildIntro();
 
-/// Adds the intro's four cars to its set. Empty on this branch: see IntroScene.cpp.
+/// Adds the intro's four cars to its set.
 void AttachIntroCars(RaceSet& set, Intro& intro, engine::SmoothLookAt& look);
 
 }  // namespace scenes

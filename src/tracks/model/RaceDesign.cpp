@@ -12,7 +12,7 @@ bool Check(std::span<const int> design, const std::function<bool(int)>& known) {
     size_t end = 0;
     while (end < design.size() && design[end] >= 0) ++end;
     // A lap is counted on the first piece's first waypoint: the closing piece alone makes no lap.
-    if (end < 2) return false;
+    if (end < 2 || end > kMaxRacePieces) return false;
     for (size_t i = end; i < design.size(); ++i)
         if (design[i] != -1) return false;
     for (size_t i = 0; i < end; ++i) {

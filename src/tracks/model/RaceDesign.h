@@ -12,13 +12,16 @@
 
 namespace tracks {
 
+/// The most pieces a raced design may hold, the closing piece counted: a race scene builds its whole
+/// track in one frame, and the longest built-in track holds 166.
+inline constexpr size_t kMaxRacePieces = 400;
+
 /// The ids of a design text ("0|1|10"); none when a part is not an integer.
 std::optional<std::vector<int>> ParseDesign(std::string_view text);
 
 /// Whether `design` can be raced with `templates` (indexed by piece id): a piece or more and then the
-/// closing piece, every id before
-/// the first -1 has a template, nothing but -1 follows it, and the closing piece 10 is the last piece
-/// and found nowhere else.
+/// closing piece, no more than kMaxRacePieces in all, every id before the first -1 has a template,
+/// nothing but -1 follows it, and the closing piece 10 is the last piece and found nowhere else.
 bool IsRaceableDesign(std::span<const int> design, std::span<const engine::Ref<engine::Object>> templates);
 
 /// The same against the piece shapes of the game (ids 0 to 25).

@@ -181,7 +181,7 @@ void TrackBuilder::OnFrame() {
 
 void TrackEd::OnStart() {
     pecascolocadas.clear();
-    pecascolocadas.reserve(400);
+    pecascolocadas.reserve(tracks::kMaxRacePieces);
     GeraPista = MataPista = GravaPista = CarregaPista = false;
     if (ISEditor) return;
     if (ForceCarregar) {

@@ -224,6 +224,12 @@ TEST(RaceDesign, OnlyAClosedChainOfKnownPiecesIsRaced) {
         {{10, 0, 10}, false},        {{0, 10, -1, 3}, false},    {{0, 2147483647, 10}, false},
     };
     for (const auto& [design, raceable] : cases) EXPECT_EQ(IsRaceableDesign(design), raceable) << design.size();
+    // As long as a race scene holds, and one piece longer.
+    std::vector<int> longest(kMaxRacePieces - 1, 0);
+    longest.push_back(10);
+    EXPECT_TRUE(IsRaceableDesign(longest));
+    longest.insert(longest.begin(), 0);
+    EXPECT_FALSE(IsRaceableDesign(longest)) << "more pieces than a race scene builds";
     std::vector<engine::Ref<Object>> none(26);
     EXPECT_FALSE(IsRaceableDesign(std::vector<int>{0, 10}, none)) << "a piece without a template";
     EXPECT_FALSE(ParseDesign("0|x|10"));
