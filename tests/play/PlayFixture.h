@@ -2,6 +2,7 @@
 // Plays the real game through the drive tool's driver, with a data folder of its own.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,9 +18,10 @@
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Named by the test and the process, so that runs side by side never share one.
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {
