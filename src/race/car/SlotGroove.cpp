@@ -60,12 +60,17 @@ SlotGroove::Line SlotGroove::LineAt(Vec3 pin) const {
     const Vec3 p0 = before_ ? before_->Position() : 2.0f * p1 - p2;
     const engine::Object* after = NextOf(&to);
     const Vec3 p3 = after ? after->Position() : 2.0f * p2 - p1;
-    // A Catmull-Rom segment from p1 to p2: smooth through the waypoints.
-    const Vec3 a = 2.0f * p1, b = p2 - p0, c = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3,
-               d = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
-    auto at = [&](float t) { return 0.5f * (a + t * (b + t * (c + t * d))); };
-    auto first = [&](float t) { return 0.5f * (b + t * (2.0f * c + 3.0f * t * d)); };
-    auto second = [&](float t) { return 0.5f * (2.0f * c + 6.0f * t * d); };
+    // A Catmull-Rom segment from p1 to p2, its knots spaced by the square root of the waypoints'
+    // distances: smooth through them, and without a loop or a cusp where a long stretch follows a
+    // short one (a closing piece after a curve's last waypoint).
+    auto knot = [](Vec3 x, Vec3 y) { return std::max(std::sqrt(glm::distance(x, y)), 1e-3f); };
+    const float k0 = knot(p0, p1), k1 = knot(p1, p2), k2 = knot(p2, p3);
+    const Vec3 m1 = k1 * ((p1 - p0) / k0 - (p2 - p0) / (k0 + k1) + (p2 - p1) / k1);
+    const Vec3 m2 = k1 * ((p2 - p1) / k1 - (p3 - p1) / (k1 + k2) + (p3 - p2) / k2);
+    const Vec3 b = m1, c = 3.0f * (p2 - p1) - 2.0f * m1 - m2, d = 2.0f * (p1 - p2) + m1 + m2;
+    auto at = [&](float t) { return p1 + t * (b + t * (c + t * d)); };
+    auto first = [&](float t) { return b + t * (2.0f * c + 3.0f * t * d); };
+    auto second = [&](float t) { return 2.0f * c + 6.0f * t * d; };
     const Vec3 chord = p2 - p1;
     const float span = glm::dot(chord, chord);
     float t = span > 0 ? std::clamp(glm::dot(pin - p1, chord) / span, 0.0f, 1.0f) : 0.0f;

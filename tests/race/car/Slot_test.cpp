@@ -65,6 +65,33 @@ TEST_F(SlotTest, CarefulThrottleGoesRoundEveryCurveOfPista00) {
     }
 }
 
+TEST_F(SlotTest, CarefulThrottleKeepsEveryPrizeCarInItsSlotOnEveryLaneAtTheRacesOwnRhythm) {
+    // The thumb moves once a frame while the race runs six times faster than life: five physics steps
+    // pass under one throttle. The prize cars pull up to six times as hard as the stock car on less mass.
+    PlaceTrack(kPista00);
+    Time::SetScale(6);
+    for (int lane = 0; lane < 4; ++lane) {
+        for (int carId = 16; carId <= 19; ++carId) {
+            CarAcceleration& car = PlaceCar(lane, true, carId);
+            car.carenagem = carId;
+            Step(20);
+            car.StartEngine();
+            bool left = false;
+            for (int frame = 0; frame < 6000 && car.voltas < 2 && !left; ++frame) {
+                car.playeracell = 1000 * carefully::Throttle(car);
+                clock->Advance(1.0 / 60);
+                engine.RunFrame();
+                left = !car.energized;
+            }
+            EXPECT_FALSE(left) << "car " << carId << " on lane " << lane << " left its slot at waypoint "
+                               << car.Wayspassed;
+            EXPECT_EQ(car.voltas, 2) << "car " << carId << " on lane " << lane;
+            Object::DestroyNow(car.Object());
+        }
+    }
+    Time::SetScale(1);
+}
+
 /// The fastest the car enters Pista00's first tight curve and still comes out of it in its slot.
 
 TEST_F(SlotTest, BetterTyresAndMoreDownforceCarryMoreSpeedThroughTheSameCurve) {
