@@ -64,8 +64,12 @@ void WayFollow::Pass() {
         WayPoint = nullptr;
         return;
     }
-    if (n->index == 100 && volta == acel->voltas) acel->voltas = volta + 1;
-    volta = acel->voltas;
+    // The lap starts at waypoint 100, which remembers the count it saw: a finish counted since then
+    // keeps it from counting the same lap again.
+    if (n->index == 100) {
+        if (volta == acel->voltas) acel->voltas = volta + 1;
+        volta = acel->voltas;
+    }
     atualway += 1;
     if (n->finish && !acel->finished && passou) {
         passou = false;

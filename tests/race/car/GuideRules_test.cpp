@@ -172,6 +172,10 @@ TEST_F(GuideRulesTest, LapsCountFromWaypoint100AndAtEveryFinishAfterFiveWaypoint
         {"finish again after five waypoints",
          ways({{100, 0}, {1, F}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, F}}), "12c222223c"},
         {"a finished car", ways({{100, 0}, {101, 0}, {1, F}}), "1112", true},
+        // A waypoint between the line and waypoint 100 (a start object of its own design): each lap
+        // still counts once.
+        {"a waypoint between the line and 100", ways({{2500, 0}, {1, F}, {50, 0}, {100, 0}, {101, 0}, {102, 0}, {103, 0}}),
+         "011111112c2222"},
     };
     for (const Case& c : cases) {
         Rig(c.lane, {0, 0, -5});
