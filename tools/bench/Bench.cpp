@@ -23,13 +23,16 @@ constexpr const char* kDescription =
     "Measures the race on this machine: frames a second drawn at 1280x720 from the race camera, race seconds\n"
     "a wall second without drawing, process start to the first race frame and peak memory, on the longest\n"
     "built-in track; then drives every built-in track at every difficulty to its end with the careful\n"
-    "autopilot, each race in a process of its own, and prints the lap times, positions and de-slots.\n"
+    "autopilot, each race in a process of its own, and prints the player's best lap and total, the finishing\n"
+    "position, the fastest computer car's best lap, the gap at the finish to the leading computer car and\n"
+    "the de-slots. --car and --parts put the player in another garage car, equipped through the save file.\n"
     "Progress goes to standard error, the tables to standard output.";
 
 struct Flags {
     bool noFigures = false, noDraw = false, noHeadless = false, noTable = false;
     std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "400", jobs = "3",
-                seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty;
+                seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty, car = "0",
+                parts = "0,0,0";
 };
 
 void Declare(engine::CommandLine& c, Flags& f) {
@@ -52,6 +55,10 @@ void Declare(engine::CommandLine& c, Flags& f) {
     c.AddOption("--shot", "FILE", "Write the last drawn race frame as PNG", f.shot, "");
     c.AddOption("--race", "N", "Drive only this track's race here and print its result line", f.race, "");
     c.AddOption("--difficulty", "N", "With --race: 0 easy, 1 normal, 2 hard (default 0)", f.difficulty, "");
+    c.AddOption("--car", "N", "The player's car id, 0 to 19; 16 to 19 are the prize cars, which race on their "
+                "own parts (default 0)", f.car, "");
+    c.AddOption("--parts", "C,T,E", "The player's chassis, tyres and engine, part ids 0 to 5 (default 0,0,0)",
+                f.parts, "");
 }
 
 std::optional<int> Whole(const std::string& text, int least, int most) {
@@ -92,6 +99,21 @@ std::optional<std::vector<int>> Difficulties(const std::string& text) {
     return chosen;
 }
 
+/// "C,T,E": chassis, tyres and engine; none on a bad list.
+std::optional<Garage> Parts(int car, const std::string& text) {
+    Garage garage{.car = car};
+    std::istringstream in(text);
+    std::string part;
+    for (int* id : {&garage.chassis, &garage.tyres, &garage.engine}) {
+        if (!std::getline(in, part, ',')) return std::nullopt;
+        auto n = Whole(part, 0, 5);
+        if (!n) return std::nullopt;
+        *id = *n;
+    }
+    if (std::getline(in, part)) return std::nullopt;
+    return garage;
+}
+
 int Bad(const char* flag, const std::string& value) {
     std::fprintf(stderr, "ravolt-bench: %s: \"%s\" is not a valid value\n", flag, value.c_str());
     return 2;
@@ -120,18 +142,22 @@ int main(int argc, char** argv) {
     const auto seed = engine::ParseInt64(f.seed);
     if (!limit || *limit <= 0) return Bad("--limit", f.limit);
     if (!seed || *seed < 0 || *seed > UINT32_MAX) return Bad("--seed", f.seed);
+    const auto car = Whole(f.car, 0, 19);
+    if (!car) return Bad("--car", f.car);
+    const auto garage = Parts(*car, f.parts);
+    if (!garage) return Bad("--parts", f.parts);
 
     if (!f.race.empty()) {
         const auto track = Whole(f.race, 0, kTracks - 1);
         const auto difficulty = f.difficulty.empty() ? std::optional<int>(0) : Whole(f.difficulty, 0, 2);
         if (!track) return Bad("--race", f.race);
         if (!difficulty) return Bad("--difficulty", f.difficulty);
-        const RaceResult r = DriveRace(*track, *difficulty, *limit, static_cast<uint32_t>(*seed));
+        const RaceResult r = DriveRace(*track, *difficulty, *limit, static_cast<uint32_t>(*seed), *garage);
         std::printf("%s\n", FormatResult(r).c_str());
         return 0;
     }
 
-    TablePlan table{.program = ThisProgram(), .limit = *limit, .seed = static_cast<uint32_t>(*seed)};
+    TablePlan table{.program = ThisProgram(), .limit = *limit, .seed = static_cast<uint32_t>(*seed), .garage = *garage};
     auto tracks = Tracks(f.tracks);
     auto difficulties = Difficulties(f.difficulties);
     auto jobs = Whole(f.jobs, 1, 64);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "LapTable.h"
 #include "Process.h"
@@ -12,12 +14,61 @@
 #include "engine/host/Log.h"
 #include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
+#include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"
 
 namespace bench {
 namespace {
 
 constexpr double kStartLimit = 60;  ///< Virtual seconds for the fly-over and the countdown.
+
+/// Where a timing record stands in the race: its lap, then the last waypoint it reached.
+using Progress = std::pair<int, int>;
+
+Progress ProgressOf(const OfficialTimer& record) { return {record.Lap, record.WaysPassed}; }
+
+/// The computer cars seen from the player's car, frame by frame.
+class Rivals {
+public:
+    /// Takes this frame's standing of every record beside the player's `own`.
+    void Watch(const OfficialTimer& own) {
+        if (own.Lap >= 1) reached_.try_emplace(ProgressOf(own), own.TotalTime);
+        leader_ = nullptr;
+        const Instanciador* spawner = Instanciador::Instance();
+        if (!spawner) return;
+        for (const auto& ref : spawner->OficialT) {
+            const OfficialTimer* rival = ref.Get();
+            if (!rival || rival == &own) continue;
+            if (rival->BestLapTime > 0 && (bestLap_ == 0 || rival->BestLapTime < bestLap_)) bestLap_ = rival->BestLapTime;
+            const CarAcceleration* car = rival->IADATA.Get();
+            if (car && car->slotNumber >= 0 && car->slotNumber < 4)
+                laneBestLaps_[static_cast<size_t>(car->slotNumber)] = rival->BestLapTime;
+            // A total is final once its car has finished: race control ends the others' race at the
+            // player's finish, so only a finish seen before it counts.
+            if (rival->finish && !own.finish && !firstHome_) firstHome_ = rival->TotalTime;
+            if (!leader_ || ProgressOf(*rival) > ProgressOf(*leader_)) leader_ = rival;
+        }
+    }
+
+    double BestLap() const { return bestLap_; }
+    const std::array<double, 4>& LaneBestLaps() const { return laneBestLaps_; }
+
+    /// The gap of RaceResult::gap at the player's finish with total `total`; none without a rival.
+    std::optional<double> Gap(double total) const {
+        if (firstHome_) return total - *firstHome_;
+        if (!leader_) return std::nullopt;
+        // When the player first stood where the leading rival stands now.
+        auto at = reached_.lower_bound(ProgressOf(*leader_));
+        return at == reached_.end() ? 0.0 : at->second - total;
+    }
+
+private:
+    std::map<Progress, double> reached_;  ///< The player's race clock when it first reached each place.
+    std::optional<double> firstHome_;     ///< The total of the first computer car home before the player.
+    const OfficialTimer* leader_ = nullptr;  ///< The computer car furthest on, this frame.
+    double bestLap_ = 0;
+    std::array<double, 4> laneBestLaps_{};
+};
 
 /// Frames until the player's race is over or `limit` seconds passed, counting laps and de-slots.
 void Follow(drive::Driver& driver, double limit, RaceResult& r) {
@@ -26,6 +77,7 @@ void Follow(drive::Driver& driver, double limit, RaceResult& r) {
     bool powered = car->energized;
     int lap = timer->Lap;
     double lapStart = timer->TotalTime;
+    Rivals rivals;
     for (r.raceSeconds = 0;; r.raceSeconds += kFrame) {
         if (r.raceSeconds >= limit) {
             r.status = "limit";
@@ -50,8 +102,15 @@ void Follow(drive::Driver& driver, double limit, RaceResult& r) {
         r.lap = timer->Lap;
         r.waysPassed = timer->WaysPassed;
         r.position = timer->position;
+        rivals.Watch(*timer);
+        r.rivalBestLap = rivals.BestLap();
+        r.laneBestLaps = rivals.LaneBestLaps();
         if (timer->finish) {
             r.status = "finished";
+            if (auto gap = rivals.Gap(timer->TotalTime)) {
+                r.gap = *gap;
+                r.hasGap = true;
+            }
             return;
         }
     }
@@ -59,10 +118,10 @@ void Follow(drive::Driver& driver, double limit, RaceResult& r) {
 
 }  // namespace
 
-RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed) {
+RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed, const Garage& garage) {
     const int errorsBefore = engine::Log::ErrorCount();
     RaceResult r{.track = track, .difficulty = difficulty};
-    DataFolder folder(difficulty);
+    DataFolder folder(difficulty, garage);
     std::string error;
     auto driver = StartRace(track, folder.Path(), seed, error);
     if (!driver) {
@@ -76,6 +135,7 @@ RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed) {
         r.status = "no-player";
     } else {
         r.laneLength = LaneLength(*PlayerCar());
+        r.lane = PlayerCar()->slotNumber;
         Follow(*driver, limit, r);
     }
     driver.reset();
@@ -86,10 +146,12 @@ RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed) {
 }
 
 std::string FormatResult(const RaceResult& r) {
-    std::string line = fmt::format("race {} {} {} {:.4f} {:.4f} {:.4f} {} {} {} {} {:.2f} {:.3f} {:.1f} {} {}",
-                                   r.track, r.difficulty, r.status, r.raceSeconds, r.bestLap, r.totalTime, r.lap,
-                                   r.waysPassed, r.position,
-                                   r.deslots, r.laneLength, r.wallSeconds, r.peakMiB, r.errors, r.laps.size());
+    std::string line = fmt::format(
+        "race {} {} {} {:.4f} {:.4f} {:.4f} {} {} {} {} {:.4f} {:.4f} {:d} {} {:.2f} {:.3f} {:.1f} {} {}", r.track,
+        r.difficulty, r.status, r.raceSeconds, r.bestLap, r.totalTime, r.lap, r.waysPassed, r.position, r.lane,
+        r.rivalBestLap, r.gap, r.hasGap ? 1 : 0, r.deslots, r.laneLength, r.wallSeconds, r.peakMiB, r.errors,
+        r.laps.size());
+    for (double lap : r.laneBestLaps) line += fmt::format(" {:.4f}", lap);
     for (double lap : r.laps) line += fmt::format(" {:.4f}", lap);
     return line;
 }
@@ -99,10 +161,16 @@ std::optional<RaceResult> ParseResult(const std::string& line) {
     std::string word;
     RaceResult r;
     size_t laps = 0;
+    int hasGap = 0;
     if (!(in >> word) || word != "race") return std::nullopt;
     if (!(in >> r.track >> r.difficulty >> r.status >> r.raceSeconds >> r.bestLap >> r.totalTime >> r.lap >>
-          r.waysPassed >> r.position >> r.deslots >> r.laneLength >> r.wallSeconds >> r.peakMiB >> r.errors >> laps))
+          r.waysPassed >> r.position >> r.lane >> r.rivalBestLap >> r.gap >> hasGap >> r.deslots >> r.laneLength >>
+          r.wallSeconds >> r.peakMiB >> r.errors >> laps))
         return std::nullopt;
+    r.hasGap = hasGap != 0;
+    for (double& lap : r.laneBestLaps) {
+        if (!(in >> lap)) return std::nullopt;
+    }
     r.laps.resize(laps);
     for (double& lap : r.laps) {
         if (!(in >> lap)) return std::nullopt;

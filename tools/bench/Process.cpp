@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace bench {
 
@@ -34,12 +35,43 @@ double PeakMemoryMiB() {
     return 0;
 }
 
-DataFolder::DataFolder(int difficulty) {
+namespace {
+
+/// A save store array: the elements joined by "|".
+template <class T, class Format>
+std::string Joined(const std::vector<T>& values, Format format) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "|" : "") + format(values[i]);
+    return text;
+}
+
+/// Owned flags of `count` items: the free first items and `chosen`.
+std::string Owned(size_t count, size_t free, int chosen) {
+    std::vector<bool> owned(count);
+    for (size_t i = 0; i < count; ++i) owned[i] = i < free || static_cast<int>(i) == chosen;
+    return Joined(owned, [](bool v) { return std::string(v ? "True" : "False"); });
+}
+
+}  // namespace
+
+DataFolder::DataFolder(int difficulty, const Garage& garage) {
     std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     path_ = pattern;
-    // The save store's file: one JSON object of texts; the loader reads the option "difficulty" from it.
-    if (difficulty >= 0) std::ofstream(path_ + "/database.json") << "{\"difficulty\":\"" << difficulty << "\"}";
+    if (difficulty < 0) return;
+    // The save store's file: one JSON object of texts, in key order. The loader reads the option
+    // "difficulty", the owned flags (cars 0 to 2 and the stock parts come free) and the equipped set-up:
+    // slot 0 the car, 1 the chassis, 4 the tyres, 8 the engine.
+    std::vector<int> equipped(50);
+    equipped[0] = garage.car;
+    equipped[1] = garage.chassis;
+    equipped[4] = garage.tyres;
+    equipped[8] = garage.engine;
+    std::ofstream(path_ + "/database.json")
+        << "{\"Cars\":\"" << Owned(20, 3, garage.car) << "\", \"Chassi\":\"" << Owned(6, 1, garage.chassis)
+        << "\", \"Engine\":\"" << Owned(6, 1, garage.engine) << "\", \"Equipments\":\""
+        << Joined(equipped, [](int v) { return std::to_string(v); }) << "\", \"Wheel\":\""
+        << Owned(6, 1, garage.tyres) << "\", \"difficulty\":\"" << difficulty << "\"}";
 }
 
 DataFolder::~DataFolder() {
