@@ -30,7 +30,7 @@ constexpr const char* kDescription =
 
 struct Flags {
     bool noFigures = false, noDraw = false, noHeadless = false, noTable = false;
-    std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "400", jobs = "3",
+    std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "600", jobs = "3",
                 seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty, car = "0",
                 parts = "0,0,0";
 };
@@ -45,7 +45,7 @@ void Declare(engine::CommandLine& c, Flags& f) {
     c.AddOption("--difficulties", "LIST", "Difficulties of the lap table (default easy,normal,hard)",
                 f.difficulties, "");
     c.AddOption("--limit", "SECONDS", "Seconds of race after the start lights before a race is given up "
-                "(default 400)", f.limit, "");
+                "(default 600: the longest track takes about 110 s a lap)", f.limit, "");
     c.AddOption("--jobs", "N", "Races of the lap table run at once (default 3)", f.jobs, "");
     c.AddOption("--seed", "N", "Seed of the game's random generator (default 7)", f.seed, "");
     c.AddOption("--draw-seconds", "SECONDS", "Seconds of race drawn for the frame rate (default 10)",
