@@ -58,13 +58,19 @@ TEST_F(RaceScreenTest, RestartAndMenuAfterCompletingACategoryGoToThePrizeFirst) 
         EXPECT_EQ(CongratulationsHandOff::nextLevelOptional.value_or(""), target) << exit;
         EXPECT_EQ(engine::Time::Scale(), GlobalInfo::DEFAULT_TIME_SCALE);
     }
-    // Before the finish the race is simply loaded again.
+    // Before the finish the race is simply loaded again, and the running position is stored nowhere.
     CongratulationsHandOff::lblButtonOptional.reset();
     LoadRace("Pista05");
+    screen->InitializeInGame();
+    RunGame(2);
+    const auto positions = GlobalInfo::PositionsByTrack;
+    const std::string stored = PlayerPrefsX::GetString("PositionsByTrack_1");
     screen->RestartRace();
     Frames(1);
     EXPECT_EQ(NextLevel(), "Pista05");
     EXPECT_FALSE(CongratulationsHandOff::lblButtonOptional);
+    EXPECT_EQ(GlobalInfo::PositionsByTrack, positions);
+    EXPECT_EQ(PlayerPrefsX::GetString("PositionsByTrack_1"), stored);
 }
 
 TEST_F(RaceScreenTest, TheBackKeyPausesAfterTheSlideAndResumesWithTheTimeScaleBefore) {
