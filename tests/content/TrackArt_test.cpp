@@ -61,6 +61,23 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
     }
 }
 
+TEST(TrackArt, PaintedSlotsLieOnTheLanes) {
+    // The paint is laid along fewer quads than the collider: it still meets every lane waypoint, a hair up.
+    for (int id : {1, 2, 3, 12, 20, 22, 25}) {
+        SCOPED_TRACE(testing::Message() << "piece " << id);
+        const PieceShape& shape = *PieceShapes::Of(id);
+        const content::PieceArt art = content::BuildPieceArt(shape);
+        const Mesh& paint = *art.parts[0].mesh;
+        for (const auto& lane : shape.lanes) {
+            for (const LaneWaypoint& w : lane) {
+                const auto top = ColliderTopAt(paint, w.pose.position);
+                ASSERT_TRUE(top) << "no paint under the waypoint at " << w.distance;
+                EXPECT_NEAR(*top, w.pose.position.y + 0.01f, 0.025f);
+            }
+        }
+    }
+}
+
 TEST(TrackArt, ClosingPieceIsRemadeToReachTheStart) {
     struct Case {
         Vec3 joint2;

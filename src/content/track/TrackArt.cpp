@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/track/ArtSpans.h"
 #include "content/track/MeshBuilder.h"
 
 namespace content {
@@ -62,8 +63,9 @@ void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0
            s0.pose.Up() + s1.pose.Up());
 }
 
-void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape, const std::vector<ArtSpan>& spans) {
+    for (const ArtSpan& span : spans) {
+        const PathSample &s0 = *span.from, &s1 = *span.to;
         const float h0 = s0.halfWidth, h1 = s1.halfWidth;
         Ribbon(b, s0, s1, -h0 + kBevel, h0 - kBevel, -h1 + kBevel, h1 - kBevel, 0, kDeck);
         for (float side : {-1.0f, 1.0f}) {
@@ -72,11 +74,18 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
                    At(s1, side * (h1 - kBevel), 0), kBevelColor, out + s0.pose.Up());
             b.Quad(At(s0, side * h0, -kBevel), At(s0, side * h0, -kDeckThickness),
                    At(s1, side * h1, -kDeckThickness), At(s1, side * h1, -kBevel), kDeckSide, out);
-            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
-                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
         }
         b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
+    }
+    // The wheels follow every sample of the centre line.
+    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        const float h0 = s0.halfWidth, h1 = s1.halfWidth;
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 out = s0.pose.Right() * side;
+            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
+                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
+        }
         collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
         collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                       At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
@@ -104,11 +113,6 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
     }
 }
 
-/// 1 where the deck has its full width, less where a funnel narrows it.
-float Squeeze(const PathSample& s) {
-    return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f);
-}
-
 /// A rail: a low bright bar with a top and two sides.
 void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
           float ofs1) {
@@ -120,8 +124,9 @@ void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, 
     }
 }
 
-void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& spans) {
+    for (const ArtSpan& span : spans) {
+        const PathSample &s0 = *span.from, &s1 = *span.to;
         for (int k = 0; k < kLaneCount; ++k) {
             const float a = s0.laneX[k], c = s1.laneX[k];
             // Each lane a hair higher than the last, so that crossing slots never flicker.
@@ -131,26 +136,27 @@ void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
             Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
             Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
             // Where the funnels squeeze the lanes together there is no room for the lines.
-            if (Squeeze(s0) < 0.8f || Squeeze(s1) < 0.8f) continue;
+            if (!span.lines) continue;
             for (float side : {-1.0f, 1.0f}) {
                 const float m0 = a + side * kLineOffset, m1 = c + side * kLineOffset;
                 Ribbon(paint, s0, s1, m0 - kLineHalfWidth, m0 + kLineHalfWidth, m1 - kLineHalfWidth,
                        m1 + kLineHalfWidth, lift, kLaneColors[k]);
             }
         }
-    });
+    }
 }
 
-void Kerbs(MeshBuilder& paint, const PieceShape& shape) {
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
-        if (s0.turn == 0 && s1.turn == 0) return;
-        const bool red = static_cast<int>(std::floor((s0.distance + s1.distance) * 0.25f)) % 2 == 0;
+void Kerbs(MeshBuilder& paint, const std::vector<ArtSpan>& spans) {
+    for (const ArtSpan& span : spans) {
+        if (!span.kerb) continue;
+        const PathSample &s0 = *span.from, &s1 = *span.to;
+        const bool red = span.kerbRed;
         for (float side : {-1.0f, 1.0f}) {
             const float i0 = side * (s0.halfWidth - kBevel - kKerbWidth), o0 = side * (s0.halfWidth - kBevel);
             const float i1 = side * (s1.halfWidth - kBevel - kKerbWidth), o1 = side * (s1.halfWidth - kBevel);
             Ribbon(paint, s0, s1, i0, o0, i1, o1, 0.02f, red ? kKerbRed : kKerbWhite);
         }
-    });
+    }
 }
 
 /// A flat mark on the deck at a sample: `corners` given as (across, ahead) from the sample.
@@ -299,9 +305,10 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
     MeshBuilder paint(*paintMesh), metal(*metalMesh), collider(*colliderMesh);
     // A closing piece whose end lies behind its entry draws nothing.
     const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
-    if (drawn) Deck(paint, collider, shape);
-    if (drawn) Lanes(paint, metal, shape);
-    if (drawn) Kerbs(paint, shape);
+    const std::vector<ArtSpan> spans = drawn ? ArtSpans(shape, kLineOffset + kLineHalfWidth) : std::vector<ArtSpan>{};
+    if (drawn) Deck(paint, collider, shape, spans);
+    if (drawn) Lanes(paint, metal, spans);
+    if (drawn) Kerbs(paint, spans);
     if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
     if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
     Props(paint, shape);

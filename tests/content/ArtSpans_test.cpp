@@ -1,0 +1,101 @@
+// The stretches the track's art is laid along: straight decks are one quad long, curves as long as keeps
+// every sample of the centre line within a hair of the quads, and no quad spans a change of kerb or lines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/track/ArtSpans.h"
+
+using namespace engine;
+using namespace tracks;
+
+namespace {
+
+constexpr float kReach = 1.65f;
+
+Vec3 At(const PathSample& s, float x) { return s.pose.position + s.pose.Right() * x; }
+
+/// Distance from `p` to the segment from `a` to `b`.
+float ToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::distance(p, a + ab * t);
+}
+
+std::vector<const PieceShape*> AllShapes() {
+    std::vector<const PieceShape*> shapes{&PieceShapes::Start()};
+    for (int id = 0; id < PieceShapes::kPieceIdCount; ++id) shapes.push_back(PieceShapes::Of(id));
+    return shapes;
+}
+
+}  // namespace
+
+TEST(ArtSpans, StraightDecksAreOneQuadLong) {
+    for (const PieceShape* shape : {&PieceShapes::Start(), PieceShapes::Of(0), PieceShapes::Of(14),
+                                    PieceShapes::Of(18), PieceShapes::Of(23)}) {
+        SCOPED_TRACE(shape->name);
+        const auto spans = content::ArtSpans(*shape, kReach);
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_EQ(spans[0].from, &shape->path.Samples().front());
+        EXPECT_EQ(spans[0].to, &shape->path.Samples().back());
+    }
+}
+
+TEST(ArtSpans, CurvesMergeOnlyWhereTheToleranceAllows) {
+    struct Case {
+        int id;
+        float tolerance;
+        bool merges;
+    };
+    // The tight curve's outer edge bends too fast for two stretches to make one quad; wider ones merge.
+    const Case cases[] = {{1, content::kArtTolerance, false}, {2, content::kArtTolerance, true},
+                          {12, content::kArtTolerance, true}, {12, 1e-6f, false}, {25, 1e-6f, false}};
+    for (const Case& c : cases) {
+        const PieceShape& shape = *PieceShapes::Of(c.id);
+        const size_t stretches = shape.path.Samples().size() - 1;
+        const size_t spans = content::ArtSpans(shape, kReach, c.tolerance).size();
+        EXPECT_EQ(spans < stretches, c.merges) << shape.name << " at " << c.tolerance;
+    }
+}
+
+TEST(ArtSpans, SpansCoverTheDeckAndStayNearEverySample) {
+    for (const PieceShape* shape : AllShapes()) {
+        SCOPED_TRACE(shape->name);
+        const auto& samples = shape->path.Samples();
+        const auto spans = content::ArtSpans(*shape, kReach);
+        // Walk the samples: each deck stretch lies in exactly one span, in order.
+        size_t next = 0;
+        for (size_t i = 0; i + 1 < samples.size(); ++i) {
+            if (!samples[i].deck || !samples[i + 1].deck) continue;
+            ASSERT_LT(next, spans.size()) << "stretch " << i << " not drawn";
+            const content::ArtSpan& span = spans[next];
+            const size_t from = static_cast<size_t>(span.from - samples.data());
+            const size_t to = static_cast<size_t>(span.to - samples.data());
+            ASSERT_LE(from, i);
+            ASSERT_GT(to, i);
+            const PathSample &a = samples[i], &b = samples[i + 1];
+            const bool kerb = a.turn != 0 || b.turn != 0;
+            EXPECT_EQ(span.kerb, kerb) << "stretch " << i;
+            if (kerb) {
+                const bool red = static_cast<int>(std::floor((a.distance + b.distance) / 4)) % 2 == 0;
+                EXPECT_EQ(span.kerbRed, red) << "stretch " << i;
+            }
+            if (i + 1 < to) {
+                const PathSample& mid = samples[i + 1];
+                for (float side : {-1.0f, 1.0f}) {
+                    EXPECT_LE(ToSegment(At(mid, side * mid.halfWidth), At(*span.from, side * span.from->halfWidth),
+                                        At(*span.to, side * span.to->halfWidth)),
+                              content::kArtTolerance + 1e-4f);
+                }
+                for (int k = 0; k < kLaneCount; ++k) {
+                    EXPECT_LE(ToSegment(mid.LanePoint(k), span.from->LanePoint(k), span.to->LanePoint(k)),
+                              content::kArtTolerance + 1e-4f)
+                        << "lane " << k + 1 << " at sample " << i + 1;
+                }
+            }
+            if (i + 1 == to) ++next;
+        }
+        EXPECT_EQ(next, spans.size()) << "spans beyond the deck";
+    }
+}
