@@ -186,8 +186,9 @@ void Building(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
                 const float yaw = static_cast<float>(face) * 90.0f * engine::kDegToRad;
                 const engine::Mat4 m = glm::translate(engine::Mat4(1), p.base) *
                                        glm::mat4_cast(glm::angleAxis(yaw, engine::kUp)) *
-                                       glm::translate(engine::Mat4(1), Vec3{x + 0.6f, y, w / 2 + 0.05f});
-                glow.Box(m, {1.3f, 1.8f, 0.1f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
+                                       glm::translate(engine::Mat4(1), Vec3{x + 0.6f, y, w / 2 + 0.1f});
+                // A pane standing a hair proud of the wall; its edges would be too thin to see.
+                glow.Pane(m, {1.3f, 1.8f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
             }
         }
     }
