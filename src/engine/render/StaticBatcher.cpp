@@ -33,7 +33,8 @@ void AppendWorld(Mesh& out, const Mesh& piece, const Mat4& m) {
     for (uint32_t i : piece.indices) out.indices.push_back(base + i);
 }
 
-/// Splits pieces at the median of their longest spread until each part fits in a chunk.
+/// Splits pieces at the median of their longest spread until each part fits in a chunk: few enough
+/// triangles and vertices, and close enough together or few enough triangles.
 void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
            std::vector<std::pair<std::vector<Piece>::iterator, std::vector<Piece>::iterator>>& parts) {
     size_t triangles = 0, vertices = 0;
@@ -44,13 +45,15 @@ void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
         lo = glm::min(lo, it->center);
         hi = glm::max(hi, it->center);
     }
+    const Vec3 spread = hi - lo;
+    const bool compact = std::max({spread.x, spread.y, spread.z}) <= StaticBatcher::kChunkReach ||
+                         triangles <= StaticBatcher::kChunkSmall;
     const bool fits =
-        triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices;
+        triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices && compact;
     if (fits || end - begin == 1) {
         parts.emplace_back(begin, end);
         return;
     }
-    const Vec3 spread = hi - lo;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
     const auto middle = begin + (end - begin) / 2;
     std::nth_element(begin, middle, end,

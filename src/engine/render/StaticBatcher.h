@@ -1,6 +1,7 @@
 #pragma once
 // Merges static renderers that share a material and layer into world-space meshes, split into
-// chunks of neighbours so that frustum culling still skips what is off screen. A group is rebuilt
+// chunks of neighbours, bounded in triangles and in area, so that frustum culling still skips what is
+// off screen. A group is rebuilt
 // only when one of its renderers comes, goes, moves or changes mesh.
 
 #include <cstdint>
@@ -35,6 +36,11 @@ public:
     /// Most triangles, and vertices, in one chunk (a single larger mesh stays whole).
     static constexpr size_t kChunkTriangles = 16384;
     static constexpr size_t kChunkVertices = 0xffff;
+    /// Widest spread of the pieces' centres in one chunk, in world units, so that culling skips the parts
+    /// of a large scene out of view; a chunk of no more than kChunkSmall triangles may spread further,
+    /// as a draw call would cost more than its triangles.
+    static constexpr float kChunkReach = 240;
+    static constexpr size_t kChunkSmall = 2048;
 
 private:
     using Key = std::pair<const Material*, int>;

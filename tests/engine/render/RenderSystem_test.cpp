@@ -2,6 +2,7 @@
 
 #include "Shapes.h"
 #include "engine/render/Material.h"
+#include "engine/render/StaticBatcher.h"
 
 using namespace engine;
 using namespace shapes;
@@ -253,6 +254,35 @@ TEST_F(StaticBatchingTest, MergedStaticPiecesTakeFewDrawCallsAndLookTheSame) {
     for (size_t i = 0; i < separate.rgba.size(); ++i)
         differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
     EXPECT_LT(differing, static_cast<int>(separate.rgba.size() / 200)) << "merging changes the picture";
+}
+
+TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfView) {
+    // A row of static spheres 1200 units long, few enough triangles for one chunk; the camera sees its
+    // first few.
+    constexpr int kCount = 60;
+    constexpr float kSpacing = 20;
+    auto mesh = Sphere(9);
+    auto material = Material::MakeLit(Color::FromHex(0x40a060), 0.5f);
+    for (int i = 0; i < kCount; ++i) {
+        Place("Piece", mesh, material, {i * kSpacing, 0.5f, 0}).isStatic = true;
+    }
+    PlaceCamera({20, 20, -40}, {20, 0, 0}).farClip = 5000;
+    renderer->Capture();
+    const int64_t scene = static_cast<int64_t>(kCount * mesh->TriangleCount());
+    EXPECT_LT(renderer->LastFrameStats().triangles, scene / 4);
+    EXPECT_GE(renderer->LastFrameStats().triangles, static_cast<int64_t>(3 * mesh->TriangleCount()));
+
+    StaticBatcher batcher;
+    batcher.Update(MeshRenderer::AllActive());
+    size_t merged = 0;
+    for (const StaticBatcher::Chunk& chunk : batcher.Chunks()) {
+        merged += chunk.mesh->TriangleCount();
+        const Vec3 size = chunk.bounds.Size();
+        // Centres within reach, so the box within reach and one piece.
+        EXPECT_LE(std::max({size.x, size.y, size.z}), StaticBatcher::kChunkReach + 1.0f);
+    }
+    EXPECT_EQ(merged, kCount * mesh->TriangleCount());
+    EXPECT_LE(batcher.Chunks().size(), 8u) << "chunks stay as large as their reach allows";
 }
 
 TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
