@@ -253,30 +253,38 @@ const std::vector<PropKind>& KindsOf(Category c) {
 
 // ---- Ground and far backdrop -------------------------------------------------------------------------
 
+/// The ground as a grid of cells, in square tiles of renderers so that culling skips what is out of view.
 void Ground(engine::Object& root, const Look& look, Category category, Vec2 min, Vec2 max) {
-    auto mesh = std::make_shared<engine::Mesh>();
     constexpr float kCell = 40;
+    constexpr int kTileCells = 8;  ///< Cells along a tile's side.
     const Color a = Hex(look.ground), b = Hex(look.groundAlt);
     const int x0 = static_cast<int>(std::floor(min.x / kCell)), x1 = static_cast<int>(std::ceil(max.x / kCell));
     const int z0 = static_cast<int>(std::floor(min.y / kCell)), z1 = static_cast<int>(std::ceil(max.y / kCell));
-    for (int i = x0; i < x1; ++i) {
-        for (int j = z0; j < z1; ++j) {
-            const auto base = static_cast<uint32_t>(mesh->vertices.size());
-            for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-                const float x = static_cast<float>(i + di) * kCell, z = static_cast<float>(j + dj) * kCell;
-                float t = Noise(x / 90, z / 90) * 0.7f + Noise(x / 23, z / 23) * 0.3f;
-                // The meadow is mown in broad stripes.
-                if (category == Category::Novice) t = 0.25f * t + ((i & 1) ? 0.75f : 0.0f);
-                mesh->vertices.push_back({{x, kGroundY, z}, engine::kUp, {x / kCell, z / kCell}, Mix(a, b, t)});
+    const auto material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
+    for (int ti = x0; ti < x1; ti += kTileCells) {
+        for (int tj = z0; tj < z1; tj += kTileCells) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            for (int i = ti; i < std::min(ti + kTileCells, x1); ++i) {
+                for (int j = tj; j < std::min(tj + kTileCells, z1); ++j) {
+                    const auto base = static_cast<uint32_t>(mesh->vertices.size());
+                    for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                        const float x = static_cast<float>(i + di) * kCell, z = static_cast<float>(j + dj) * kCell;
+                        float t = Noise(x / 90, z / 90) * 0.7f + Noise(x / 23, z / 23) * 0.3f;
+                        // The meadow is mown in broad stripes.
+                        if (category == Category::Novice) t = 0.25f * t + ((i & 1) ? 0.75f : 0.0f);
+                        mesh->vertices.push_back(
+                            {{x, kGroundY, z}, engine::kUp, {x / kCell, z / kCell}, Mix(a, b, t)});
+                    }
+                    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
+                }
             }
-            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
+            mesh->Changed();
+            auto& renderer = engine::Object::Create("Ground", &root).AddComponent<engine::MeshRenderer>();
+            renderer.mesh = mesh;
+            renderer.material = material;
+            renderer.isStatic = true;
         }
     }
-    mesh->Changed();
-    auto& renderer = engine::Object::Create("Ground", &root).AddComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
-    renderer.isStatic = true;
 }
 
 /// Hills, mountains, mesas or a skyline in a ring far beyond the track, for scale.
