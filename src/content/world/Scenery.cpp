@@ -261,6 +261,8 @@ void Ground(engine::Object& root, const Look& look, Category category, Vec2 min,
     const int x0 = static_cast<int>(std::floor(min.x / kCell)), x1 = static_cast<int>(std::ceil(max.x / kCell));
     const int z0 = static_cast<int>(std::floor(min.y / kCell)), z1 = static_cast<int>(std::ceil(max.y / kCell));
     const auto material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
+    // Drawn after what stands on it, so that the ground hidden under the track and the props is not shaded.
+    material->queue = 1;
     for (int ti = x0; ti < x1; ti += kTileCells) {
         for (int tj = z0; tj < z1; tj += kTileCells) {
             auto mesh = std::make_shared<engine::Mesh>();

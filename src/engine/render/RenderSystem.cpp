@@ -146,10 +146,13 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     }
 
     Collect(Frustum(viewProj));
-    // Opaque surfaces grouped by program, material and mesh, so that state changes are few.
+    // Opaque surfaces by queue, then grouped by program and material so that state changes are few, and
+    // from the front to the back inside a group, so that the depth test spares shading what is hidden.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material < b.material;
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.mesh->get() < b.mesh->get();
     });
     // Transparent ones by queue and order, then from the back to the front.

@@ -129,6 +129,25 @@ TEST_F(RenderSystemTest, TransparentSurfacesDrawFromBackToFront) {
     EXPECT_GT(p.b, p.r + 40) << "the nearer surface goes on top whatever the creation order";
 }
 
+TEST_F(RenderSystemTest, OpaqueQueuesDrawInOrder) {
+    // Two panels in one plane: the one drawn later wins the depth test's tie.
+    FrontCamera();
+    auto red = Material::MakeUnlit({1, 0, 0, 1});
+    auto green = Material::MakeUnlit({0, 1, 0, 1});
+    Place("Red", Panel(2, 2), red, {0, 0, 0});
+    Place("Green", Panel(2, 2), green, {0, 0, 0});
+    const struct {
+        int redQueue, greenQueue;
+        bool redOnTop;
+    } cases[] = {{1, 0, true}, {0, 1, false}, {2, 1, true}};
+    for (auto c : cases) {
+        red->queue = c.redQueue;
+        green->queue = c.greenQueue;
+        const glm::ivec4 p = Center(renderer->Capture());
+        EXPECT_EQ(p.r > p.g, c.redOnTop) << "red queue " << c.redQueue << ", green " << c.greenQueue;
+    }
+}
+
 TEST_F(RenderSystemTest, CullingMaskSelectsLayers) {
     const struct {
         uint32_t mask;
