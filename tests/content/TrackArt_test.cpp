@@ -108,6 +108,24 @@ TEST(TrackArt, StartGantryStaysUnder16High) {
     EXPECT_LT(highest, 16.0f);
 }
 
+TEST(TrackArt, FarMetalKeepsTheRailTopsAndTheGantry) {
+    for (const PieceShape* shape : {PieceShapes::Of(0), PieceShapes::Of(2), &PieceShapes::Start()}) {
+        SCOPED_TRACE(shape->name);
+        const content::MeshPart& metal = content::BuildPieceArt(*shape).parts[1];
+        ASSERT_TRUE(metal.far);
+        EXPECT_GT(metal.farDistance, 0.0f);
+        // The rails lose their two sides: a third of their triangles stay (the gantry keeps all of its).
+        if (shape->kind != PieceKind::Start) {
+            EXPECT_EQ(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
+        } else {
+            EXPECT_LT(metal.far->TriangleCount(), metal.mesh->TriangleCount());
+        }
+        EXPECT_GT(metal.far->TriangleCount(), 0u);
+        EXPECT_NEAR(metal.far->GetBounds().max.y, metal.mesh->GetBounds().max.y, 1e-4f);
+        EXPECT_NEAR(metal.far->GetBounds().min.x, metal.mesh->GetBounds().min.x, 1e-4f);
+    }
+}
+
 TEST(TrackArt, PillarsStandUnderRaisedRoadOnly) {
     const PieceShape& straight = *PieceShapes::Of(0);
     EXPECT_EQ(content::BuildPillars(straight, {}, -0.5f)->TriangleCount(), 0u) << "a road on the floor";

@@ -25,6 +25,8 @@ constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
 constexpr float kLineHalfWidth = 0.1f;
 constexpr float kKerbWidth = 1.1f;
 constexpr float kSeam = 0.12f;
+/// Beyond this distance a rail's sides, 0.05 high, are under a pixel at 720 lines: the far metal drops them.
+constexpr float kRailSidesSeen = 60;
 
 constexpr Color kDeck = Color::FromHex(0x2e3036);
 constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
@@ -115,16 +117,19 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape, const 
 
 /// A rail: a low bright bar with a top and two sides.
 void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
-          float ofs1) {
+          float ofs1, bool sides) {
     const float y = kRailHeight;
     Ribbon(b, s0, s1, x0 + ofs0, x0 + ofs0 + kRailWidth, x1 + ofs1, x1 + ofs1 + kRailWidth, y, kRail);
+    if (!sides) return;
     for (float edge : {0.0f, kRailWidth}) {
         b.Quad(At(s0, x0 + ofs0 + edge, 0), At(s0, x0 + ofs0 + edge, y), At(s1, x1 + ofs1 + edge, y),
                At(s1, x1 + ofs1 + edge, 0), kRail, s0.pose.Right() * (edge > 0 ? 1.0f : -1.0f));
     }
 }
 
-void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& spans) {
+/// The slots and lines in the paint, the rails in the metal, and the rails without their sides in the
+/// far metal.
+void Lanes(MeshBuilder& paint, MeshBuilder& metal, MeshBuilder& farMetal, const std::vector<ArtSpan>& spans) {
     for (const ArtSpan& span : spans) {
         const PathSample &s0 = *span.from, &s1 = *span.to;
         for (int k = 0; k < kLaneCount; ++k) {
@@ -133,8 +138,11 @@ void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& s
             const float lift = 0.004f + 0.002f * static_cast<float>(k);
             Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
                    c + kSlotHalfWidth, lift + 0.002f, kSlot);
-            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
-            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
+            for (bool near : {true, false}) {
+                MeshBuilder& b = near ? metal : farMetal;
+                Rail(b, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth, near);
+                Rail(b, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth, near);
+            }
             // Where the funnels squeeze the lanes together there is no room for the lines.
             if (!span.lines) continue;
             for (float side : {-1.0f, 1.0f}) {
@@ -301,25 +309,31 @@ engine::MaterialPtr PillarMaterial() {
 PieceArt BuildPieceArt(const PieceShape& shape) {
     auto paintMesh = std::make_shared<engine::Mesh>();
     auto metalMesh = std::make_shared<engine::Mesh>();
+    auto farMetalMesh = std::make_shared<engine::Mesh>();
     auto colliderMesh = std::make_shared<engine::Mesh>();
-    MeshBuilder paint(*paintMesh), metal(*metalMesh), collider(*colliderMesh);
+    MeshBuilder paint(*paintMesh), metal(*metalMesh), farMetal(*farMetalMesh), collider(*colliderMesh);
     // A closing piece whose end lies behind its entry draws nothing.
     const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
     const std::vector<ArtSpan> spans = drawn ? ArtSpans(shape, kLineOffset + kLineHalfWidth) : std::vector<ArtSpan>{};
     if (drawn) Deck(paint, collider, shape, spans);
-    if (drawn) Lanes(paint, metal, spans);
+    if (drawn) Lanes(paint, metal, farMetal, spans);
     if (drawn) Kerbs(paint, spans);
     if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
-    if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
+    if (shape.kind == PieceKind::Start) {
+        StartMarks(paint, metal, shape);
+        engine::Mesh unused;
+        MeshBuilder unusedPaint(unused);
+        StartMarks(unusedPaint, farMetal, shape);
+    }
     Props(paint, shape);
-    for (auto* m : {paintMesh.get(), metalMesh.get(), colliderMesh.get()}) m->Changed();
+    for (auto* m : {paintMesh.get(), metalMesh.get(), farMetalMesh.get(), colliderMesh.get()}) m->Changed();
     static const engine::MaterialPtr paintMaterial = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
         return m;
     }();
-    return {{{paintMesh, paintMaterial}, {metalMesh, metalMaterial}}, colliderMesh};
+    return {{{paintMesh, paintMaterial}, {metalMesh, metalMaterial, farMetalMesh, kRailSidesSeen}}, colliderMesh};
 }
 
 engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed, float groundY,

@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "engine/render/Frustum.h"
@@ -93,6 +94,11 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
             signature = Mix(signature, reinterpret_cast<uintptr_t>(r->mesh.get()));
             signature = Mix(signature, r->mesh->Version());
             signature = Mix(signature, r->Object().PoseVersion());
+            if (r->farMesh) {
+                signature = Mix(signature, reinterpret_cast<uintptr_t>(r->farMesh.get()));
+                signature = Mix(signature, r->farMesh->Version());
+                signature = Mix(signature, std::bit_cast<uint32_t>(r->farDistance));
+            }
         }
         Group& g = next[key];
         if (auto old = groups_.find(key); old != groups_.end() && old->second.signature == signature) {
@@ -125,23 +131,37 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
 
     group.chunks.clear();
     for (auto [begin, end] : parts) {
-        auto mesh = std::make_shared<Mesh>();
-        size_t vertices = 0, indices = 0;
-        for (auto it = begin; it != end; ++it) {
-            vertices += it->renderer->mesh->vertices.size();
-            indices += it->renderer->mesh->indices.size();
-        }
-        mesh->vertices.reserve(vertices);
-        mesh->indices.reserve(indices);
         // Keep the renderers' own order inside a chunk, so a rebuild draws the same picture.
         std::sort(begin, end,
                   [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });
+        bool anyFar = false;
+        float farDistance = std::numeric_limits<float>::max();
         for (auto it = begin; it != end; ++it) {
-            AppendWorld(*mesh, *it->renderer->mesh, it->renderer->Object().WorldMatrix());
+            if (!it->renderer->farMesh) continue;
+            anyFar = true;
+            farDistance = std::min(farDistance, it->renderer->farDistance);
         }
-        mesh->Changed();
+        auto merge = [&](bool far) {
+            auto mesh = std::make_shared<Mesh>();
+            size_t vertices = 0, indices = 0;
+            for (auto it = begin; it != end; ++it) {
+                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                vertices += piece.vertices.size();
+                indices += piece.indices.size();
+            }
+            mesh->vertices.reserve(vertices);
+            mesh->indices.reserve(indices);
+            for (auto it = begin; it != end; ++it) {
+                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                AppendWorld(*mesh, piece, it->renderer->Object().WorldMatrix());
+            }
+            mesh->Changed();
+            return mesh;
+        };
+        auto mesh = merge(false);
         const MeshRenderer& first = *begin->renderer;
-        group.chunks.push_back({mesh, first.material, first.Object().Layer(), mesh->GetBounds()});
+        group.chunks.push_back({mesh, first.material, first.Object().Layer(), mesh->GetBounds(),
+                                anyFar ? merge(true) : nullptr, anyFar ? farDistance : 0});
     }
 }
 

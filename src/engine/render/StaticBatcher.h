@@ -23,6 +23,10 @@ public:
         MaterialPtr material;
         int layer = 0;
         Bounds bounds;
+        /// The pieces' far meshes (their meshes where they have none), for beyond `farDistance`, the
+        /// nearest of theirs; none when no piece has one.
+        MeshPtr farMesh;
+        float farDistance = 0;
     };
 
     /// Whether a renderer is drawn through a chunk rather than on its own: static, opaque and

@@ -220,6 +220,28 @@ TEST_F(RenderSystemTest, StatsCountDrawCallsAndTriangles) {
     }
 }
 
+TEST_F(RenderSystemTest, FarMeshStandsInBeyondItsDistance) {
+    const struct {
+        bool isStatic;
+        float cameraZ;
+        int64_t triangles;
+    } cases[] = {
+        {false, -5, 12}, {false, -40, 2}, {true, -5, 12}, {true, -40, 2},
+    };
+    for (auto c : cases) {
+        Camera& camera = PlaceCamera({0, 0, c.cameraZ}, {0, 0, 0});
+        camera.clear = Camera::Clear::Color;
+        MeshRenderer& r = Place("Near cube", Cube(1), Material::MakeLit({1, 0, 0, 1}), {0, 0, 0});
+        r.farMesh = Panel(1, 1);
+        r.farDistance = 20;
+        r.isStatic = c.isStatic;
+        renderer->Capture();
+        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << "static " << c.isStatic << " from " << c.cameraZ;
+        Object::DestroyNow(r.Object());
+        Object::DestroyNow(camera.Object());
+    }
+}
+
 TEST_F(RenderSystemTest, ChangedMeshesAndTexturesAreUploadedAgain) {
     FrontCamera();
     auto texture = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false});
