@@ -43,8 +43,8 @@ public:
     /// Widest spread of the pieces' centres in one chunk, in world units, so that culling skips the parts
     /// of a large scene out of view; a chunk of no more than kChunkSmall triangles may spread further,
     /// as a draw call would cost more than its triangles.
-    static constexpr float kChunkReach = 240;
-    static constexpr size_t kChunkSmall = 2048;
+    static constexpr float kChunkReach = 120;
+    static constexpr size_t kChunkSmall = 1024;
 
 private:
     using Key = std::pair<const Material*, int>;

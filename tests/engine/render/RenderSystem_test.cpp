@@ -323,7 +323,8 @@ TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfVie
         EXPECT_LE(std::max({size.x, size.y, size.z}), StaticBatcher::kChunkReach + 1.0f);
     }
     EXPECT_EQ(merged, kCount * mesh->TriangleCount());
-    EXPECT_LE(batcher.Chunks().size(), 8u) << "chunks stay as large as their reach allows";
+    const auto most = static_cast<size_t>(2 * std::ceil(kCount * kSpacing / StaticBatcher::kChunkReach));
+    EXPECT_LE(batcher.Chunks().size(), most) << "chunks stay about as large as their reach allows";
 }
 
 TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
