@@ -46,16 +46,23 @@ TEST(ArtSpans, CurvesMergeOnlyWhereTheToleranceAllows) {
     struct Case {
         int id;
         float tolerance;
+        bool kerbs;
+        size_t most;  ///< Spans at most, as a share of the stretches: 1 for no merging.
         bool merges;
     };
-    // The tight curve's outer edge bends too fast for two stretches to make one quad; wider ones merge.
-    const Case cases[] = {{1, content::kArtTolerance, false}, {2, content::kArtTolerance, true},
-                          {12, content::kArtTolerance, true}, {12, 1e-6f, false}, {25, 1e-6f, false}};
+    // The tight curve's outer edge bends too fast for two stretches to make one quad; wider ones merge,
+    // and without kerb stripes to keep, a looser tolerance merges several.
+    const Case cases[] = {{1, content::kArtTolerance, true, 1, false}, {2, content::kArtTolerance, true, 1, true},
+                          {12, content::kArtTolerance, true, 1, true},  {12, 1e-6f, true, 1, false},
+                          {25, 1e-6f, true, 1, false},                  {1, 0.08f, false, 2, true},
+                          {12, 0.08f, false, 3, true}};
     for (const Case& c : cases) {
         const PieceShape& shape = *PieceShapes::Of(c.id);
         const size_t stretches = shape.path.Samples().size() - 1;
-        const size_t spans = content::ArtSpans(shape, kReach, c.tolerance).size();
-        EXPECT_EQ(spans < stretches, c.merges) << shape.name << " at " << c.tolerance;
+        const auto spans = content::ArtSpans(shape, kReach, c.tolerance, c.kerbs);
+        EXPECT_EQ(spans.size() < stretches, c.merges) << shape.name << " at " << c.tolerance;
+        EXPECT_LE(spans.size() * c.most, stretches) << shape.name << " at " << c.tolerance;
+        for (const content::ArtSpan& span : spans) EXPECT_TRUE(c.kerbs || !span.kerb);
     }
 }
 

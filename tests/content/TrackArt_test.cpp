@@ -108,21 +108,36 @@ TEST(TrackArt, StartGantryStaysUnder16High) {
     EXPECT_LT(highest, 16.0f);
 }
 
-TEST(TrackArt, FarMetalKeepsTheRailTopsAndTheGantry) {
-    for (const PieceShape* shape : {PieceShapes::Of(0), PieceShapes::Of(2), &PieceShapes::Start()}) {
-        SCOPED_TRACE(shape->name);
-        const content::MeshPart& metal = content::BuildPieceArt(*shape).parts[1];
-        ASSERT_TRUE(metal.far);
-        EXPECT_GT(metal.farDistance, 0.0f);
-        // The rails lose their two sides: a third of their triangles stay (the gantry keeps all of its).
-        if (shape->kind != PieceKind::Start) {
+TEST(TrackArt, FarArtIsLighterAndKeepsItsOutline) {
+    const struct {
+        int id;  ///< Or the start object, at PieceShapes::kStartId.
+        bool curve;
+    } cases[] = {{0, false}, {18, false}, {2, true}, {20, true}, {PieceShapes::kStartId, false}};
+    for (auto c : cases) {
+        const PieceShape& shape = c.id == PieceShapes::kStartId ? PieceShapes::Start() : *PieceShapes::Of(c.id);
+        SCOPED_TRACE(shape.name);
+        const content::PieceArt art = content::BuildPieceArt(shape);
+        for (const content::MeshPart& part : art.parts) {
+            ASSERT_TRUE(part.far);
+            EXPECT_GT(part.farDistance, 0.0f);
+            EXPECT_GT(part.far->TriangleCount(), 0u);
+            // The far art stands where the near art does: deck edges, gantry, arches.
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(part.far->GetBounds().max[axis], part.mesh->GetBounds().max[axis], 0.1f);
+                EXPECT_NEAR(part.far->GetBounds().min[axis], part.mesh->GetBounds().min[axis], 0.1f);
+            }
+        }
+        const content::MeshPart &paint = art.parts[0], &metal = art.parts[1];
+        if (c.curve) {
+            // Longer quads, and rails without their sides: under a third of the metal.
+            EXPECT_LT(paint.far->TriangleCount(), paint.mesh->TriangleCount());
+            EXPECT_LT(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
+        } else if (shape.kind != PieceKind::Start) {
+            EXPECT_EQ(paint.far->TriangleCount(), paint.mesh->TriangleCount());
             EXPECT_EQ(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
         } else {
-            EXPECT_LT(metal.far->TriangleCount(), metal.mesh->TriangleCount());
+            EXPECT_LT(metal.far->TriangleCount(), metal.mesh->TriangleCount()) << "rails lose their sides";
         }
-        EXPECT_GT(metal.far->TriangleCount(), 0u);
-        EXPECT_NEAR(metal.far->GetBounds().max.y, metal.mesh->GetBounds().max.y, 1e-4f);
-        EXPECT_NEAR(metal.far->GetBounds().min.x, metal.mesh->GetBounds().min.x, 1e-4f);
     }
 }
 

@@ -10,6 +10,7 @@ using tracks::PathSample;
 namespace {
 
 constexpr float kDeckThickness = 1.2f;
+constexpr float kMostFold = 0.002f;
 
 /// 1 where the deck has its full width, less where a funnel narrows it.
 float Squeeze(const PathSample& s) {
@@ -28,6 +29,17 @@ ArtSpan Single(const PathSample& a, const PathSample& b) {
 
 Vec3 At(const PathSample& s, float x, float y) {
     return s.pose.position + s.pose.Right() * x + s.pose.Up() * y;
+}
+
+/// How far the two triangles of the deck's top from `a` to `b` fold away from each other: where the deck
+/// twists (a loop that comes out aside), a long quad's fold would rise over the marks laid on it.
+float Fold(const PathSample& a, const PathSample& b) {
+    const Vec3 a0 = At(a, -a.halfWidth, 0), a1 = At(a, a.halfWidth, 0);
+    const Vec3 b0 = At(b, -b.halfWidth, 0), b1 = At(b, b.halfWidth, 0);
+    const Vec3 n = glm::cross(a1 - a0, b0 - a0);
+    const float area = glm::length(n);
+    // The fourth corner's height over the plane of the other three, shared by the two triangles.
+    return area > 0 ? std::abs(glm::dot(b1 - a0, n / area)) * 0.5f : 0.0f;
 }
 
 /// Whether the straight quad from `a` to `b` passes within `tolerance` of `mid`'s features.
@@ -54,7 +66,7 @@ bool Covers(const PathSample& a, const PathSample& b, const PathSample& mid, flo
 
 }  // namespace
 
-std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach, float tolerance) {
+std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach, float tolerance, bool kerbs) {
     const auto& samples = shape.path.Samples();
     std::vector<ArtSpan> spans;
     size_t i = 0;
@@ -63,13 +75,19 @@ std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach, 
             ++i;
             continue;
         }
-        ArtSpan span = Single(samples[i], samples[i + 1]);
+        auto single = [&](const PathSample& a, const PathSample& b) {
+            ArtSpan one = Single(a, b);
+            if (!kerbs) one.kerb = one.kerbRed = false;
+            return one;
+        };
+        ArtSpan span = single(samples[i], samples[i + 1]);
         size_t end = i + 1;
         // Take in the next stretch while it looks the same and the longer quad still fits every sample.
         for (size_t next = end + 1; next < samples.size() && samples[next].deck; ++next) {
-            const ArtSpan step = Single(samples[next - 1], samples[next]);
+            const ArtSpan step = single(samples[next - 1], samples[next]);
             if (step.kerb != span.kerb || step.kerbRed != span.kerbRed || step.lines != span.lines) break;
-            bool fits = true;
+            // Under the least lift of a lane's marks over the deck.
+            bool fits = Fold(samples[i], samples[next]) <= kMostFold;
             for (size_t m = i + 1; m < next && fits; ++m) {
                 fits = Covers(samples[i], samples[next], samples[m], laneReach, tolerance);
             }

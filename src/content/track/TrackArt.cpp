@@ -1,5 +1,6 @@
 #include "content/track/TrackArt.h"
 
+#include <array>
 #include <cmath>
 
 #include "content/track/ArtSpans.h"
@@ -25,8 +26,10 @@ constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
 constexpr float kLineHalfWidth = 0.1f;
 constexpr float kKerbWidth = 1.1f;
 constexpr float kSeam = 0.12f;
-/// Beyond this distance a rail's sides, 0.05 high, are under a pixel at 720 lines: the far metal drops them.
-constexpr float kRailSidesSeen = 60;
+/// Beyond this distance a pixel at 720 lines spans about 0.1 units: the far art drops the rails' sides,
+/// 0.05 high, and lets its quads stray up to kFarTolerance from the centre line.
+constexpr float kFarDetail = 60;
+constexpr float kFarTolerance = 0.08f;
 
 constexpr Color kDeck = Color::FromHex(0x2e3036);
 constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
@@ -65,7 +68,22 @@ void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0
            s0.pose.Up() + s1.pose.Up());
 }
 
-void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape, const std::vector<ArtSpan>& spans) {
+/// The deck's slab under the wheels, along every sample of the centre line.
+void Collider(MeshBuilder& collider, const PieceShape& shape) {
+    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        const float h0 = s0.halfWidth, h1 = s1.halfWidth;
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 out = s0.pose.Right() * side;
+            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
+                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
+        }
+        collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
+        collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
+                      At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
+    });
+}
+
+void Deck(MeshBuilder& b, const PieceShape& shape, const std::vector<ArtSpan>& spans) {
     for (const ArtSpan& span : spans) {
         const PathSample &s0 = *span.from, &s1 = *span.to;
         const float h0 = s0.halfWidth, h1 = s1.halfWidth;
@@ -80,18 +98,6 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape, const 
         b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
     }
-    // The wheels follow every sample of the centre line.
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
-        const float h0 = s0.halfWidth, h1 = s1.halfWidth;
-        for (float side : {-1.0f, 1.0f}) {
-            const Vec3 out = s0.pose.Right() * side;
-            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
-                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
-        }
-        collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
-        collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
-                      At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
-    });
     const auto& samples = shape.path.Samples();
     // The deck's faces at the lip and the landing of a jump.
     for (size_t i = 0; i + 1 < samples.size(); ++i) {
@@ -127,9 +133,8 @@ void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, 
     }
 }
 
-/// The slots and lines in the paint, the rails in the metal, and the rails without their sides in the
-/// far metal.
-void Lanes(MeshBuilder& paint, MeshBuilder& metal, MeshBuilder& farMetal, const std::vector<ArtSpan>& spans) {
+/// The slots and lines in the paint, the rails in the metal (their tops alone without `railSides`).
+void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& spans, bool railSides) {
     for (const ArtSpan& span : spans) {
         const PathSample &s0 = *span.from, &s1 = *span.to;
         for (int k = 0; k < kLaneCount; ++k) {
@@ -138,11 +143,8 @@ void Lanes(MeshBuilder& paint, MeshBuilder& metal, MeshBuilder& farMetal, const 
             const float lift = 0.004f + 0.002f * static_cast<float>(k);
             Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
                    c + kSlotHalfWidth, lift + 0.002f, kSlot);
-            for (bool near : {true, false}) {
-                MeshBuilder& b = near ? metal : farMetal;
-                Rail(b, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth, near);
-                Rail(b, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth, near);
-            }
+            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth, railSides);
+            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth, railSides);
             // Where the funnels squeeze the lanes together there is no room for the lines.
             if (!span.lines) continue;
             for (float side : {-1.0f, 1.0f}) {
@@ -307,33 +309,42 @@ engine::MaterialPtr PillarMaterial() {
 }
 
 PieceArt BuildPieceArt(const PieceShape& shape) {
-    auto paintMesh = std::make_shared<engine::Mesh>();
-    auto metalMesh = std::make_shared<engine::Mesh>();
-    auto farMetalMesh = std::make_shared<engine::Mesh>();
     auto colliderMesh = std::make_shared<engine::Mesh>();
-    MeshBuilder paint(*paintMesh), metal(*metalMesh), farMetal(*farMetalMesh), collider(*colliderMesh);
+    MeshBuilder collider(*colliderMesh);
     // A closing piece whose end lies behind its entry draws nothing.
     const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
-    const std::vector<ArtSpan> spans = drawn ? ArtSpans(shape, kLineOffset + kLineHalfWidth) : std::vector<ArtSpan>{};
-    if (drawn) Deck(paint, collider, shape, spans);
-    if (drawn) Lanes(paint, metal, farMetal, spans);
-    if (drawn) Kerbs(paint, spans);
-    if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
-    if (shape.kind == PieceKind::Start) {
-        StartMarks(paint, metal, shape);
-        engine::Mesh unused;
-        MeshBuilder unusedPaint(unused);
-        StartMarks(unusedPaint, farMetal, shape);
+    const float reach = kLineOffset + kLineHalfWidth;
+    std::vector<ArtSpan> spans, farSpans;
+    if (drawn) {
+        spans = ArtSpans(shape, reach);
+        farSpans = ArtSpans(shape, reach, kFarTolerance, false);
+        Collider(collider, shape);
     }
-    Props(paint, shape);
-    for (auto* m : {paintMesh.get(), metalMesh.get(), farMetalMesh.get(), colliderMesh.get()}) m->Changed();
+    // Near and far: the far art lays the deck, slots and rails along longer quads and leaves the rails'
+    // sides out; the kerbs keep their stripes.
+    std::array<engine::MeshPtr, 4> meshes;  // paint, metal, far paint, far metal
+    for (auto& m : meshes) m = std::make_shared<engine::Mesh>();
+    for (bool near : {true, false}) {
+        MeshBuilder paint(*meshes[near ? 0 : 2]), metal(*meshes[near ? 1 : 3]);
+        if (drawn) {
+            Deck(paint, shape, near ? spans : farSpans);
+            Lanes(paint, metal, near ? spans : farSpans, near);
+            Kerbs(paint, spans);
+        }
+        if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
+        if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
+        Props(paint, shape);
+    }
+    for (auto& m : meshes) m->Changed();
+    colliderMesh->Changed();
     static const engine::MaterialPtr paintMaterial = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
         return m;
     }();
-    return {{{paintMesh, paintMaterial}, {metalMesh, metalMaterial, farMetalMesh, kRailSidesSeen}}, colliderMesh};
+    return {{{meshes[0], paintMaterial, meshes[2], kFarDetail}, {meshes[1], metalMaterial, meshes[3], kFarDetail}},
+            colliderMesh};
 }
 
 engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed, float groundY,
