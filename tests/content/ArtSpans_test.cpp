@@ -106,3 +106,24 @@ TEST(ArtSpans, SpansCoverTheDeckAndStayNearEverySample) {
         EXPECT_EQ(next, spans.size()) << "spans beyond the deck";
     }
 }
+
+TEST(ArtSpans, TwistingDeckKeepsItsQuadsFlatUnderTheMarks) {
+    // The loop comes out aside, so its deck twists: a long quad would fold its two triangles over the lines
+    // laid a hair above it. Each merged span's deck top stays within 0.002 of one plane (a single stretch
+    // is as the samples make it).
+    const PieceShape& loop = *PieceShapes::Of(6);
+    for (float tolerance : {content::kArtTolerance, 0.08f}) {
+        const auto spans = content::ArtSpans(loop, kReach, tolerance, false);
+        ASSERT_FALSE(spans.empty());
+        size_t merged = 0;
+        for (const content::ArtSpan& span : spans) {
+            if (span.to - span.from < 2) continue;
+            ++merged;
+            const Vec3 a0 = At(*span.from, -span.from->halfWidth), a1 = At(*span.from, span.from->halfWidth);
+            const Vec3 b0 = At(*span.to, -span.to->halfWidth), b1 = At(*span.to, span.to->halfWidth);
+            const Vec3 n = glm::normalize(glm::cross(a1 - a0, b0 - a0));
+            EXPECT_LE(std::abs(glm::dot(b1 - a0, n)), 0.004f + 1e-5f) << "span from " << span.from->distance;
+        }
+        EXPECT_GT(merged, 0u) << "the loop's level stretches still merge";
+    }
+}

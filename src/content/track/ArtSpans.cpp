@@ -69,17 +69,17 @@ bool Covers(const PathSample& a, const PathSample& b, const PathSample& mid, flo
 std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach, float tolerance, bool kerbs) {
     const auto& samples = shape.path.Samples();
     std::vector<ArtSpan> spans;
+    auto single = [kerbs](const PathSample& a, const PathSample& b) {
+        ArtSpan one = Single(a, b);
+        if (!kerbs) one.kerb = one.kerbRed = false;
+        return one;
+    };
     size_t i = 0;
     while (i + 1 < samples.size()) {
         if (!samples[i].deck || !samples[i + 1].deck) {
             ++i;
             continue;
         }
-        auto single = [&](const PathSample& a, const PathSample& b) {
-            ArtSpan one = Single(a, b);
-            if (!kerbs) one.kerb = one.kerbRed = false;
-            return one;
-        };
         ArtSpan span = single(samples[i], samples[i + 1]);
         size_t end = i + 1;
         // Take in the next stretch while it looks the same and the longer quad still fits every sample.
