@@ -61,6 +61,23 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
     }
 }
 
+TEST(TrackArt, PaintedSlotsLieOnTheLanes) {
+    // The paint is laid along fewer quads than the collider: it still meets every lane waypoint, a hair up.
+    for (int id : {1, 2, 3, 12, 20, 22, 25}) {
+        SCOPED_TRACE(testing::Message() << "piece " << id);
+        const PieceShape& shape = *PieceShapes::Of(id);
+        const content::PieceArt art = content::BuildPieceArt(shape);
+        const Mesh& paint = *art.parts[0].mesh;
+        for (const auto& lane : shape.lanes) {
+            for (const LaneWaypoint& w : lane) {
+                const auto top = ColliderTopAt(paint, w.pose.position);
+                ASSERT_TRUE(top) << "no paint under the waypoint at " << w.distance;
+                EXPECT_NEAR(*top, w.pose.position.y + 0.01f, 0.025f);
+            }
+        }
+    }
+}
+
 TEST(TrackArt, ClosingPieceIsRemadeToReachTheStart) {
     struct Case {
         Vec3 joint2;
@@ -89,6 +106,39 @@ TEST(TrackArt, StartGantryStaysUnder16High) {
     for (const content::MeshPart& part : art.parts) highest = std::max(highest, part.mesh->GetBounds().max.y);
     EXPECT_GT(highest, 10.0f) << "no gantry";
     EXPECT_LT(highest, 16.0f);
+}
+
+TEST(TrackArt, FarArtIsLighterAndKeepsItsOutline) {
+    const struct {
+        int id;  ///< Or the start object, at PieceShapes::kStartId.
+        bool curve;
+    } cases[] = {{0, false}, {18, false}, {2, true}, {20, true}, {PieceShapes::kStartId, false}};
+    for (auto c : cases) {
+        const PieceShape& shape = c.id == PieceShapes::kStartId ? PieceShapes::Start() : *PieceShapes::Of(c.id);
+        SCOPED_TRACE(shape.name);
+        const content::PieceArt art = content::BuildPieceArt(shape);
+        for (const content::MeshPart& part : art.parts) {
+            ASSERT_TRUE(part.far);
+            EXPECT_GT(part.farDistance, 0.0f);
+            EXPECT_GT(part.far->TriangleCount(), 0u);
+            // The far art stands where the near art does: deck edges, gantry, arches.
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(part.far->GetBounds().max[axis], part.mesh->GetBounds().max[axis], 0.1f);
+                EXPECT_NEAR(part.far->GetBounds().min[axis], part.mesh->GetBounds().min[axis], 0.1f);
+            }
+        }
+        const content::MeshPart &paint = art.parts[0], &metal = art.parts[1];
+        if (c.curve) {
+            // Longer quads, and rails without their sides: under a third of the metal.
+            EXPECT_LT(paint.far->TriangleCount(), paint.mesh->TriangleCount());
+            EXPECT_LT(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
+        } else if (shape.kind != PieceKind::Start) {
+            EXPECT_EQ(paint.far->TriangleCount(), paint.mesh->TriangleCount());
+            EXPECT_EQ(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
+        } else {
+            EXPECT_LT(metal.far->TriangleCount(), metal.mesh->TriangleCount()) << "rails lose their sides";
+        }
+    }
 }
 
 TEST(TrackArt, PillarsStandUnderRaisedRoadOnly) {

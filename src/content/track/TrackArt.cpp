@@ -1,7 +1,9 @@
 #include "content/track/TrackArt.h"
 
+#include <array>
 #include <cmath>
 
+#include "content/track/ArtSpans.h"
 #include "content/track/MeshBuilder.h"
 
 namespace content {
@@ -24,6 +26,10 @@ constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
 constexpr float kLineHalfWidth = 0.1f;
 constexpr float kKerbWidth = 1.1f;
 constexpr float kSeam = 0.12f;
+/// Beyond this distance a pixel at 720 lines spans about 0.1 units: the far art drops the rails' sides,
+/// 0.05 high, and lets its quads stray up to kFarTolerance from the centre line.
+constexpr float kFarDetail = 60;
+constexpr float kFarTolerance = 0.08f;
 
 constexpr Color kDeck = Color::FromHex(0x2e3036);
 constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
@@ -62,8 +68,24 @@ void Ribbon(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0
            s0.pose.Up() + s1.pose.Up());
 }
 
-void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
+/// The deck's slab under the wheels, along every sample of the centre line.
+void Collider(MeshBuilder& collider, const PieceShape& shape) {
     ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+        const float h0 = s0.halfWidth, h1 = s1.halfWidth;
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 out = s0.pose.Right() * side;
+            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
+                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
+        }
+        collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
+        collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
+                      At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
+    });
+}
+
+void Deck(MeshBuilder& b, const PieceShape& shape, const std::vector<ArtSpan>& spans) {
+    for (const ArtSpan& span : spans) {
+        const PathSample &s0 = *span.from, &s1 = *span.to;
         const float h0 = s0.halfWidth, h1 = s1.halfWidth;
         Ribbon(b, s0, s1, -h0 + kBevel, h0 - kBevel, -h1 + kBevel, h1 - kBevel, 0, kDeck);
         for (float side : {-1.0f, 1.0f}) {
@@ -72,15 +94,10 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
                    At(s1, side * (h1 - kBevel), 0), kBevelColor, out + s0.pose.Up());
             b.Quad(At(s0, side * h0, -kBevel), At(s0, side * h0, -kDeckThickness),
                    At(s1, side * h1, -kDeckThickness), At(s1, side * h1, -kBevel), kDeckSide, out);
-            collider.Quad(At(s0, side * h0, 0), At(s0, side * h0, -kDeckThickness),
-                          At(s1, side * h1, -kDeckThickness), At(s1, side * h1, 0), kDeckSide, out);
         }
         b.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
                At(s1, -h1, -kDeckThickness), kUnderside, -s0.pose.Up());
-        collider.Quad(At(s0, -h0, 0), At(s0, h0, 0), At(s1, h1, 0), At(s1, -h1, 0), kDeck, s0.pose.Up());
-        collider.Quad(At(s0, -h0, -kDeckThickness), At(s0, h0, -kDeckThickness), At(s1, h1, -kDeckThickness),
-                      At(s1, -h1, -kDeckThickness), kDeckSide, -s0.pose.Up());
-    });
+    }
     const auto& samples = shape.path.Samples();
     // The deck's faces at the lip and the landing of a jump.
     for (size_t i = 0; i + 1 < samples.size(); ++i) {
@@ -104,53 +121,52 @@ void Deck(MeshBuilder& b, MeshBuilder& collider, const PieceShape& shape) {
     }
 }
 
-/// 1 where the deck has its full width, less where a funnel narrows it.
-float Squeeze(const PathSample& s) {
-    return (s.halfWidth - 2.5f) / (tracks::kDeckHalfWidth - 2.5f);
-}
-
 /// A rail: a low bright bar with a top and two sides.
 void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
-          float ofs1) {
+          float ofs1, bool sides) {
     const float y = kRailHeight;
     Ribbon(b, s0, s1, x0 + ofs0, x0 + ofs0 + kRailWidth, x1 + ofs1, x1 + ofs1 + kRailWidth, y, kRail);
+    if (!sides) return;
     for (float edge : {0.0f, kRailWidth}) {
         b.Quad(At(s0, x0 + ofs0 + edge, 0), At(s0, x0 + ofs0 + edge, y), At(s1, x1 + ofs1 + edge, y),
                At(s1, x1 + ofs1 + edge, 0), kRail, s0.pose.Right() * (edge > 0 ? 1.0f : -1.0f));
     }
 }
 
-void Lanes(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape) {
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
+/// The slots and lines in the paint, the rails in the metal (their tops alone without `railSides`).
+void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& spans, bool railSides) {
+    for (const ArtSpan& span : spans) {
+        const PathSample &s0 = *span.from, &s1 = *span.to;
         for (int k = 0; k < kLaneCount; ++k) {
             const float a = s0.laneX[k], c = s1.laneX[k];
             // Each lane a hair higher than the last, so that crossing slots never flicker.
             const float lift = 0.004f + 0.002f * static_cast<float>(k);
             Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
                    c + kSlotHalfWidth, lift + 0.002f, kSlot);
-            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth);
-            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth);
+            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth, railSides);
+            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth, railSides);
             // Where the funnels squeeze the lanes together there is no room for the lines.
-            if (Squeeze(s0) < 0.8f || Squeeze(s1) < 0.8f) continue;
+            if (!span.lines) continue;
             for (float side : {-1.0f, 1.0f}) {
                 const float m0 = a + side * kLineOffset, m1 = c + side * kLineOffset;
                 Ribbon(paint, s0, s1, m0 - kLineHalfWidth, m0 + kLineHalfWidth, m1 - kLineHalfWidth,
                        m1 + kLineHalfWidth, lift, kLaneColors[k]);
             }
         }
-    });
+    }
 }
 
-void Kerbs(MeshBuilder& paint, const PieceShape& shape) {
-    ForEachSpan(shape, [&](const PathSample& s0, const PathSample& s1) {
-        if (s0.turn == 0 && s1.turn == 0) return;
-        const bool red = static_cast<int>(std::floor((s0.distance + s1.distance) * 0.25f)) % 2 == 0;
+void Kerbs(MeshBuilder& paint, const std::vector<ArtSpan>& spans) {
+    for (const ArtSpan& span : spans) {
+        if (!span.kerb) continue;
+        const PathSample &s0 = *span.from, &s1 = *span.to;
+        const bool red = span.kerbRed;
         for (float side : {-1.0f, 1.0f}) {
             const float i0 = side * (s0.halfWidth - kBevel - kKerbWidth), o0 = side * (s0.halfWidth - kBevel);
             const float i1 = side * (s1.halfWidth - kBevel - kKerbWidth), o1 = side * (s1.halfWidth - kBevel);
             Ribbon(paint, s0, s1, i0, o0, i1, o1, 0.02f, red ? kKerbRed : kKerbWhite);
         }
-    });
+    }
 }
 
 /// A flat mark on the deck at a sample: `corners` given as (across, ahead) from the sample.
@@ -293,26 +309,42 @@ engine::MaterialPtr PillarMaterial() {
 }
 
 PieceArt BuildPieceArt(const PieceShape& shape) {
-    auto paintMesh = std::make_shared<engine::Mesh>();
-    auto metalMesh = std::make_shared<engine::Mesh>();
     auto colliderMesh = std::make_shared<engine::Mesh>();
-    MeshBuilder paint(*paintMesh), metal(*metalMesh), collider(*colliderMesh);
+    MeshBuilder collider(*colliderMesh);
     // A closing piece whose end lies behind its entry draws nothing.
     const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
-    if (drawn) Deck(paint, collider, shape);
-    if (drawn) Lanes(paint, metal, shape);
-    if (drawn) Kerbs(paint, shape);
-    if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
-    if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
-    Props(paint, shape);
-    for (auto* m : {paintMesh.get(), metalMesh.get(), colliderMesh.get()}) m->Changed();
+    const float reach = kLineOffset + kLineHalfWidth;
+    std::vector<ArtSpan> spans, farSpans;
+    if (drawn) {
+        spans = ArtSpans(shape, reach);
+        farSpans = ArtSpans(shape, reach, kFarTolerance, false);
+        Collider(collider, shape);
+    }
+    // Near and far: the far art lays the deck, slots and rails along longer quads and leaves the rails'
+    // sides out; the kerbs keep their stripes.
+    std::array<engine::MeshPtr, 4> meshes;  // paint, metal, far paint, far metal
+    for (auto& m : meshes) m = std::make_shared<engine::Mesh>();
+    for (bool near : {true, false}) {
+        MeshBuilder paint(*meshes[near ? 0 : 2]), metal(*meshes[near ? 1 : 3]);
+        if (drawn) {
+            Deck(paint, shape, near ? spans : farSpans);
+            Lanes(paint, metal, near ? spans : farSpans, near);
+            Kerbs(paint, spans);
+        }
+        if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
+        if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
+        Props(paint, shape);
+    }
+    for (auto& m : meshes) m->Changed();
+    colliderMesh->Changed();
     static const engine::MaterialPtr paintMaterial = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
         return m;
     }();
-    return {{{paintMesh, paintMaterial}, {metalMesh, metalMaterial}}, colliderMesh};
+    return {{{meshes[0], paintMaterial, meshes[2], kFarDetail}, {meshes[1], metalMaterial, meshes[3], kFarDetail}},
+            colliderMesh};
 }
 
 engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed, float groundY,

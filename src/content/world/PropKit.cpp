@@ -89,4 +89,11 @@ void PropKit::Box(const engine::Mat4& m, Vec3 size, Color color) {
     MeshBuilder(mesh_).Box(m, size, color);
 }
 
+void PropKit::Pane(const engine::Mat4& m, engine::Vec2 size, Color color) {
+    const engine::Vec2 h = size * 0.5f;
+    auto at = [&](float x, float y) { return Vec3(m * engine::Vec4(x * h.x, y * h.y, 0, 1)); };
+    const Vec3 facing = glm::normalize(engine::Mat3(m) * Vec3{0, 0, 1});
+    MeshBuilder(mesh_).Quad(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), facing, color);
+}
+
 }  // namespace content

@@ -21,6 +21,9 @@ public:
     void Block(engine::Vec3 base, engine::Vec3 size, float yaw, engine::Color color, engine::Color topColor);
     /// A box with any pose, centred at `m`'s origin.
     void Box(const engine::Mat4& m, engine::Vec3 size, engine::Color color);
+    /// A flat rectangle `size` wide and high, centred at `m`'s origin and facing along `m`'s +z: a window or
+    /// a sign on a wall, seen only from the front.
+    void Pane(const engine::Mat4& m, engine::Vec2 size, engine::Color color);
 
 private:
     void Triangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Color ca, engine::Color cb,

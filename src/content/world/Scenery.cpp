@@ -186,8 +186,9 @@ void Building(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
                 const float yaw = static_cast<float>(face) * 90.0f * engine::kDegToRad;
                 const engine::Mat4 m = glm::translate(engine::Mat4(1), p.base) *
                                        glm::mat4_cast(glm::angleAxis(yaw, engine::kUp)) *
-                                       glm::translate(engine::Mat4(1), Vec3{x + 0.6f, y, w / 2 + 0.05f});
-                glow.Box(m, {1.3f, 1.8f, 0.1f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
+                                       glm::translate(engine::Mat4(1), Vec3{x + 0.6f, y, w / 2 + 0.1f});
+                // A pane standing a hair proud of the wall; its edges would be too thin to see.
+                glow.Pane(m, {1.3f, 1.8f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
             }
         }
     }
@@ -252,30 +253,40 @@ const std::vector<PropKind>& KindsOf(Category c) {
 
 // ---- Ground and far backdrop -------------------------------------------------------------------------
 
+/// The ground as a grid of cells, in square tiles of renderers so that culling skips what is out of view.
 void Ground(engine::Object& root, const Look& look, Category category, Vec2 min, Vec2 max) {
-    auto mesh = std::make_shared<engine::Mesh>();
     constexpr float kCell = 40;
+    constexpr int kTileCells = 8;  ///< Cells along a tile's side.
     const Color a = Hex(look.ground), b = Hex(look.groundAlt);
     const int x0 = static_cast<int>(std::floor(min.x / kCell)), x1 = static_cast<int>(std::ceil(max.x / kCell));
     const int z0 = static_cast<int>(std::floor(min.y / kCell)), z1 = static_cast<int>(std::ceil(max.y / kCell));
-    for (int i = x0; i < x1; ++i) {
-        for (int j = z0; j < z1; ++j) {
-            const auto base = static_cast<uint32_t>(mesh->vertices.size());
-            for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-                const float x = static_cast<float>(i + di) * kCell, z = static_cast<float>(j + dj) * kCell;
-                float t = Noise(x / 90, z / 90) * 0.7f + Noise(x / 23, z / 23) * 0.3f;
-                // The meadow is mown in broad stripes.
-                if (category == Category::Novice) t = 0.25f * t + ((i & 1) ? 0.75f : 0.0f);
-                mesh->vertices.push_back({{x, kGroundY, z}, engine::kUp, {x / kCell, z / kCell}, Mix(a, b, t)});
+    const auto material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
+    // Drawn after what stands on it, so that the ground hidden under the track and the props is not shaded.
+    material->queue = 1;
+    for (int ti = x0; ti < x1; ti += kTileCells) {
+        for (int tj = z0; tj < z1; tj += kTileCells) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            for (int i = ti; i < std::min(ti + kTileCells, x1); ++i) {
+                for (int j = tj; j < std::min(tj + kTileCells, z1); ++j) {
+                    const auto base = static_cast<uint32_t>(mesh->vertices.size());
+                    for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                        const float x = static_cast<float>(i + di) * kCell, z = static_cast<float>(j + dj) * kCell;
+                        float t = Noise(x / 90, z / 90) * 0.7f + Noise(x / 23, z / 23) * 0.3f;
+                        // The meadow is mown in broad stripes.
+                        if (category == Category::Novice) t = 0.25f * t + ((i & 1) ? 0.75f : 0.0f);
+                        mesh->vertices.push_back(
+                            {{x, kGroundY, z}, engine::kUp, {x / kCell, z / kCell}, Mix(a, b, t)});
+                    }
+                    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
+                }
             }
-            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
+            mesh->Changed();
+            auto& renderer = engine::Object::Create("Ground", &root).AddComponent<engine::MeshRenderer>();
+            renderer.mesh = mesh;
+            renderer.material = material;
+            renderer.isStatic = true;
         }
     }
-    mesh->Changed();
-    auto& renderer = engine::Object::Create("Ground", &root).AddComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
-    renderer.isStatic = true;
 }
 
 /// Hills, mountains, mesas or a skyline in a ring far beyond the track, for scale.

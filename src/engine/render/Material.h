@@ -32,7 +32,7 @@ struct Material {
     bool depthWrite = true;
     bool doubleSided = false;
     bool fog = true;  ///< Distance haze, under perspective cameras.
-    int queue = 0;    ///< Draw order among transparent materials and overlays; lower first.
+    int queue = 0;    ///< Draw order among materials of a pass (opaque, transparent, overlay); lower first.
 
     static std::shared_ptr<Material> MakeLit(Color color, float gloss = 0.2f);
     static std::shared_ptr<Material> MakeUnlit(Color color, TexturePtr texture = nullptr);

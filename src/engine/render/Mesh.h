@@ -23,6 +23,8 @@ struct Bounds {
     Vec3 max{0};
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+    /// From `p` to the nearest point of the box; 0 inside it.
+    float DistanceTo(Vec3 p) const { return glm::length(glm::max(glm::max(min - p, p - max), Vec3(0))); }
 };
 
 class Mesh {

@@ -15,6 +15,10 @@ class MeshRenderer : public Component {
 public:
     MeshPtr mesh;
     MaterialPtr material;
+    /// A lighter mesh drawn instead of `mesh` where the renderer's bounds lie further than `farDistance`
+    /// (world units) from a perspective camera; none: `mesh` at every distance.
+    MeshPtr farMesh;
+    float farDistance = 0;
     /// Never moves after the scene is built: the renderer may merge it with others of its material.
     bool isStatic = false;
     /// Among overlays and transparent renderers of one queue: lower draws first. Overlays of equal

@@ -146,10 +146,13 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     }
 
     Collect(Frustum(viewProj));
-    // Opaque surfaces grouped by program, material and mesh, so that state changes are few.
+    // Opaque surfaces by queue, then grouped by program and material so that state changes are few, and
+    // from the front to the back inside a group, so that the depth test spares shading what is hidden.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material < b.material;
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.mesh->get() < b.mesh->get();
     });
     // Transparent ones by queue and order, then from the back to the front.
@@ -185,9 +188,15 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
     const uint32_t mask = camera->cullingMask;
     auto visibleLayer = [mask](int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); };
 
+    // Far meshes stand in beyond their distance, under a perspective only.
+    const bool perspective = camera->projection == Camera::Projection::Perspective;
+    auto far = [&](const MeshPtr& farMesh, float farDistance, const Bounds& world) {
+        return farMesh && perspective && world.DistanceTo(eye) > farDistance;
+    };
     for (const StaticBatcher::Chunk& chunk : batcher.Chunks()) {
         if (visibleLayer(chunk.layer) && frustum.Overlaps(chunk.bounds)) {
-            Add(chunk.mesh, *chunk.material, kIdentity, chunk.bounds, nullptr);
+            const bool useFar = far(chunk.farMesh, chunk.farDistance, chunk.bounds);
+            Add(useFar ? chunk.farMesh : chunk.mesh, *chunk.material, kIdentity, chunk.bounds, nullptr);
         }
     }
     for (const MeshRenderer* r : MeshRenderer::AllActive()) {
@@ -198,7 +207,7 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
         // The sky surrounds the camera whatever its size; everything else must be in view.
         if (r->material->shading != Shading::Sky && !frustum.Overlaps(world)) continue;
         if (r->clip && (r->clipRect.w <= 0 || r->clipRect.h <= 0)) continue;
-        Add(r->mesh, *r->material, model, world, r);
+        Add(far(r->farMesh, r->farDistance, world) ? r->farMesh : r->mesh, *r->material, model, world, r);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "engine/render/Frustum.h"
@@ -33,7 +34,8 @@ void AppendWorld(Mesh& out, const Mesh& piece, const Mat4& m) {
     for (uint32_t i : piece.indices) out.indices.push_back(base + i);
 }
 
-/// Splits pieces at the median of their longest spread until each part fits in a chunk.
+/// Splits pieces at the median of their longest spread until each part fits in a chunk: few enough
+/// triangles and vertices, and close enough together or few enough triangles.
 void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
            std::vector<std::pair<std::vector<Piece>::iterator, std::vector<Piece>::iterator>>& parts) {
     size_t triangles = 0, vertices = 0;
@@ -44,13 +46,15 @@ void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
         lo = glm::min(lo, it->center);
         hi = glm::max(hi, it->center);
     }
+    const Vec3 spread = hi - lo;
+    const bool compact = std::max({spread.x, spread.y, spread.z}) <= StaticBatcher::kChunkReach ||
+                         triangles <= StaticBatcher::kChunkSmall;
     const bool fits =
-        triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices;
+        triangles <= StaticBatcher::kChunkTriangles && vertices <= StaticBatcher::kChunkVertices && compact;
     if (fits || end - begin == 1) {
         parts.emplace_back(begin, end);
         return;
     }
-    const Vec3 spread = hi - lo;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
     const auto middle = begin + (end - begin) / 2;
     std::nth_element(begin, middle, end,
@@ -90,6 +94,11 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
             signature = Mix(signature, reinterpret_cast<uintptr_t>(r->mesh.get()));
             signature = Mix(signature, r->mesh->Version());
             signature = Mix(signature, r->Object().PoseVersion());
+            if (r->farMesh) {
+                signature = Mix(signature, reinterpret_cast<uintptr_t>(r->farMesh.get()));
+                signature = Mix(signature, r->farMesh->Version());
+                signature = Mix(signature, std::bit_cast<uint32_t>(r->farDistance));
+            }
         }
         Group& g = next[key];
         if (auto old = groups_.find(key); old != groups_.end() && old->second.signature == signature) {
@@ -122,23 +131,37 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
 
     group.chunks.clear();
     for (auto [begin, end] : parts) {
-        auto mesh = std::make_shared<Mesh>();
-        size_t vertices = 0, indices = 0;
-        for (auto it = begin; it != end; ++it) {
-            vertices += it->renderer->mesh->vertices.size();
-            indices += it->renderer->mesh->indices.size();
-        }
-        mesh->vertices.reserve(vertices);
-        mesh->indices.reserve(indices);
         // Keep the renderers' own order inside a chunk, so a rebuild draws the same picture.
         std::sort(begin, end,
                   [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });
+        bool anyFar = false;
+        float farDistance = std::numeric_limits<float>::max();
         for (auto it = begin; it != end; ++it) {
-            AppendWorld(*mesh, *it->renderer->mesh, it->renderer->Object().WorldMatrix());
+            if (!it->renderer->farMesh) continue;
+            anyFar = true;
+            farDistance = std::min(farDistance, it->renderer->farDistance);
         }
-        mesh->Changed();
+        auto merge = [&](bool far) {
+            auto mesh = std::make_shared<Mesh>();
+            size_t vertices = 0, indices = 0;
+            for (auto it = begin; it != end; ++it) {
+                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                vertices += piece.vertices.size();
+                indices += piece.indices.size();
+            }
+            mesh->vertices.reserve(vertices);
+            mesh->indices.reserve(indices);
+            for (auto it = begin; it != end; ++it) {
+                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                AppendWorld(*mesh, piece, it->renderer->Object().WorldMatrix());
+            }
+            mesh->Changed();
+            return mesh;
+        };
+        auto mesh = merge(false);
         const MeshRenderer& first = *begin->renderer;
-        group.chunks.push_back({mesh, first.material, first.Object().Layer(), mesh->GetBounds()});
+        group.chunks.push_back({mesh, first.material, first.Object().Layer(), mesh->GetBounds(),
+                                anyFar ? merge(true) : nullptr, anyFar ? farDistance : 0});
     }
 }
 

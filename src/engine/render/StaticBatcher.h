@@ -1,6 +1,7 @@
 #pragma once
 // Merges static renderers that share a material and layer into world-space meshes, split into
-// chunks of neighbours so that frustum culling still skips what is off screen. A group is rebuilt
+// chunks of neighbours, bounded in triangles and in area, so that frustum culling still skips what is
+// off screen. A group is rebuilt
 // only when one of its renderers comes, goes, moves or changes mesh.
 
 #include <cstdint>
@@ -22,6 +23,10 @@ public:
         MaterialPtr material;
         int layer = 0;
         Bounds bounds;
+        /// The pieces' far meshes (their meshes where they have none), for beyond `farDistance`, the
+        /// nearest of theirs; none when no piece has one.
+        MeshPtr farMesh;
+        float farDistance = 0;
     };
 
     /// Whether a renderer is drawn through a chunk rather than on its own: static, opaque and
@@ -35,6 +40,11 @@ public:
     /// Most triangles, and vertices, in one chunk (a single larger mesh stays whole).
     static constexpr size_t kChunkTriangles = 16384;
     static constexpr size_t kChunkVertices = 0xffff;
+    /// Widest spread of the pieces' centres in one chunk, in world units, so that culling skips the parts
+    /// of a large scene out of view; a chunk of no more than kChunkSmall triangles may spread further,
+    /// as a draw call would cost more than its triangles.
+    static constexpr float kChunkReach = 120;
+    static constexpr size_t kChunkSmall = 1024;
 
 private:
     using Key = std::pair<const Material*, int>;

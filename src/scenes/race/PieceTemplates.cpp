@@ -42,6 +42,8 @@ void AttachArt(Object& piece, const content::PieceArt& art) {
         if (!renderer) renderer = &part.AddComponent<engine::MeshRenderer>();
         renderer->mesh = art.parts[i].mesh;
         renderer->material = art.parts[i].material;
+        renderer->farMesh = art.parts[i].far;
+        renderer->farDistance = art.parts[i].farDistance;
         renderer->isStatic = true;
     }
     Object& deck = ChildNamed(piece, "Deck");

@@ -2,6 +2,7 @@
 
 #include "Shapes.h"
 #include "engine/render/Material.h"
+#include "engine/render/StaticBatcher.h"
 
 using namespace engine;
 using namespace shapes;
@@ -128,6 +129,25 @@ TEST_F(RenderSystemTest, TransparentSurfacesDrawFromBackToFront) {
     EXPECT_GT(p.b, p.r + 40) << "the nearer surface goes on top whatever the creation order";
 }
 
+TEST_F(RenderSystemTest, OpaqueQueuesDrawInOrder) {
+    // Two panels in one plane: the one drawn later wins the depth test's tie.
+    FrontCamera();
+    auto red = Material::MakeUnlit({1, 0, 0, 1});
+    auto green = Material::MakeUnlit({0, 1, 0, 1});
+    Place("Red", Panel(2, 2), red, {0, 0, 0});
+    Place("Green", Panel(2, 2), green, {0, 0, 0});
+    const struct {
+        int redQueue, greenQueue;
+        bool redOnTop;
+    } cases[] = {{1, 0, true}, {0, 1, false}, {2, 1, true}};
+    for (auto c : cases) {
+        red->queue = c.redQueue;
+        green->queue = c.greenQueue;
+        const glm::ivec4 p = Center(renderer->Capture());
+        EXPECT_EQ(p.r > p.g, c.redOnTop) << "red queue " << c.redQueue << ", green " << c.greenQueue;
+    }
+}
+
 TEST_F(RenderSystemTest, CullingMaskSelectsLayers) {
     const struct {
         uint32_t mask;
@@ -200,6 +220,28 @@ TEST_F(RenderSystemTest, StatsCountDrawCallsAndTriangles) {
     }
 }
 
+TEST_F(RenderSystemTest, FarMeshStandsInBeyondItsDistance) {
+    const struct {
+        bool isStatic;
+        float cameraZ;
+        int64_t triangles;
+    } cases[] = {
+        {false, -5, 12}, {false, -40, 2}, {true, -5, 12}, {true, -40, 2},
+    };
+    for (auto c : cases) {
+        Camera& camera = PlaceCamera({0, 0, c.cameraZ}, {0, 0, 0});
+        camera.clear = Camera::Clear::Color;
+        MeshRenderer& r = Place("Near cube", Cube(1), Material::MakeLit({1, 0, 0, 1}), {0, 0, 0});
+        r.farMesh = Panel(1, 1);
+        r.farDistance = 20;
+        r.isStatic = c.isStatic;
+        renderer->Capture();
+        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << "static " << c.isStatic << " from " << c.cameraZ;
+        Object::DestroyNow(r.Object());
+        Object::DestroyNow(camera.Object());
+    }
+}
+
 TEST_F(RenderSystemTest, ChangedMeshesAndTexturesAreUploadedAgain) {
     FrontCamera();
     auto texture = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false});
@@ -253,6 +295,36 @@ TEST_F(StaticBatchingTest, MergedStaticPiecesTakeFewDrawCallsAndLookTheSame) {
     for (size_t i = 0; i < separate.rgba.size(); ++i)
         differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
     EXPECT_LT(differing, static_cast<int>(separate.rgba.size() / 200)) << "merging changes the picture";
+}
+
+TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfView) {
+    // A row of static spheres 1200 units long, few enough triangles for one chunk; the camera sees its
+    // first few.
+    constexpr int kCount = 60;
+    constexpr float kSpacing = 20;
+    auto mesh = Sphere(9);
+    auto material = Material::MakeLit(Color::FromHex(0x40a060), 0.5f);
+    for (int i = 0; i < kCount; ++i) {
+        Place("Piece", mesh, material, {i * kSpacing, 0.5f, 0}).isStatic = true;
+    }
+    PlaceCamera({20, 20, -40}, {20, 0, 0}).farClip = 5000;
+    renderer->Capture();
+    const int64_t scene = static_cast<int64_t>(kCount * mesh->TriangleCount());
+    EXPECT_LT(renderer->LastFrameStats().triangles, scene / 4);
+    EXPECT_GE(renderer->LastFrameStats().triangles, static_cast<int64_t>(3 * mesh->TriangleCount()));
+
+    StaticBatcher batcher;
+    batcher.Update(MeshRenderer::AllActive());
+    size_t merged = 0;
+    for (const StaticBatcher::Chunk& chunk : batcher.Chunks()) {
+        merged += chunk.mesh->TriangleCount();
+        const Vec3 size = chunk.bounds.Size();
+        // Centres within reach, so the box within reach and one piece.
+        EXPECT_LE(std::max({size.x, size.y, size.z}), StaticBatcher::kChunkReach + 1.0f);
+    }
+    EXPECT_EQ(merged, kCount * mesh->TriangleCount());
+    const auto most = static_cast<size_t>(2 * std::ceil(kCount * kSpacing / StaticBatcher::kChunkReach));
+    EXPECT_LE(batcher.Chunks().size(), most) << "chunks stay about as large as their reach allows";
 }
 
 TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
