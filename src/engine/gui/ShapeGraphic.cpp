@@ -15,9 +15,15 @@ void ShapeGraphic::Rebuild(Mesh& mesh, Material& material, Rect local, float /*s
         origin += (Vec2(local.w, local.h) - Vec2(designBox.w, designBox.h) * s) * 0.5f;
         scale = Vec2(s);
     }
-    Mesh art;
+    // Painted into a mesh kept between rebuilds, so that a graphic redone every frame (the player's
+    // marker changes size as the car moves) reuses its room.
+    Mesh& art = art_;
+    art.vertices.clear();
+    art.indices.clear();
     paint(art, 1.0f / std::min(scale.x, scale.y));
     const size_t base = mesh.vertices.size();
+    mesh.vertices.reserve(base + art.vertices.size());
+    mesh.indices.reserve(mesh.indices.size() + art.indices.size());
     for (Vertex v : art.vertices) {
         const Vec2 p = origin + (Vec2(v.position) - Vec2(designBox.x, designBox.y)) * scale;
         v.position = {p, 0};
