@@ -89,4 +89,8 @@ void PropKit::Box(const engine::Mat4& m, Vec3 size, Color color) {
     MeshBuilder(mesh_).Box(m, size, color);
 }
 
+void PropKit::Pane(const engine::Mat4& m, Vec3 size, Color color) {
+    MeshBuilder(mesh_).Box(m, size, color, false);
+}
+
 }  // namespace content

@@ -21,6 +21,9 @@ public:
     void Block(engine::Vec3 base, engine::Vec3 size, float yaw, engine::Color color, engine::Color topColor);
     /// A box with any pose, centred at `m`'s origin.
     void Box(const engine::Mat4& m, engine::Vec3 size, engine::Color color);
+    /// A box laid on a wall, its -z face on the wall's face: that face, which the wall hides from
+    /// every side it can be seen from, is left out.
+    void Pane(const engine::Mat4& m, engine::Vec3 size, engine::Color color);
 
 private:
     void Triangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Color ca, engine::Color cb,

@@ -187,7 +187,8 @@ void Building(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
                 const engine::Mat4 m = glm::translate(engine::Mat4(1), p.base) *
                                        glm::mat4_cast(glm::angleAxis(yaw, engine::kUp)) *
                                        glm::translate(engine::Mat4(1), Vec3{x + 0.6f, y, w / 2 + 0.05f});
-                glow.Box(m, {1.3f, 1.8f, 0.1f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
+                // Thousands of lit windows in a city: each leaves out the face that lies on the wall.
+                glow.Pane(m, {1.3f, 1.8f, 0.1f}, Mix(Hex(0xffd890), Hex(0xfff2d0), Uniform(rng, 0, 1)));
             }
         }
     }
