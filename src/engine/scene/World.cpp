@@ -71,6 +71,7 @@ std::unique_ptr<Object> World::TakeRoot(Object& object) {
 void World::Register(Component& c) {
     c.slot_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
+    if (c.hooked_ && c.started_) MarkLive(c.slot_, true);
     registered_ = true;
     MarkVisitsStale();
 }
@@ -80,7 +81,22 @@ void World::MarkVisitsStale() {
 }
 
 void World::NoteHooked(Component& c) {
-    if (!c.started_ && c.slot_ < components_.size() && components_[c.slot_] == &c) MarkStarting(c.slot_, true);
+    if (c.slot_ >= components_.size() || components_[c.slot_] != &c) return;
+    if (c.started_) {
+        MarkLive(c.slot_, true);
+    } else {
+        MarkStarting(c.slot_, true);
+    }
+}
+
+void World::MarkLive(size_t slot, bool live) {
+    const size_t word = slot / 64;
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (word >= live_.size()) {
+        if (!live) return;
+        live_.resize(word + 1, 0);
+    }
+    live_[word] = live ? live_[word] | bit : live_[word] & ~bit;
 }
 
 void World::MarkStarting(size_t slot, bool waiting) {
@@ -106,10 +122,12 @@ void World::CompactComponents() {
     std::erase(components_, nullptr);
     removedComponents_ = 0;
     starting_.clear();
+    live_.clear();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         c.slot_ = static_cast<uint32_t>(i);
         if (c.hooked_ && !c.started_) MarkStarting(i, true);
+        if (c.hooked_ && c.started_) MarkLive(i, true);
     }
     MarkVisitsStale();
 }
@@ -173,6 +191,7 @@ void World::RunPendingStarts() {
             if (c->dying_) continue;
             MarkStarting(i, false);
             c->started_ = true;
+            MarkLive(i, true);
             Guard("OnStart", *c, [c] { c->OnStart(); });
             DrainCalls();
         }
@@ -203,8 +222,13 @@ void World::Dispatch(const char* what, void (Component::*hook)()) {
     // Copied: a hook may add components, which rebuilds the list; those wait for the next dispatch.
     const std::vector<uint32_t> visit = visits.at;
     for (const uint32_t i : visit) {
+        if (!MaybeLive(i)) continue;
         Component* c = i < components_.size() ? components_[i] : nullptr;
-        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & skip)) continue;
+        if (!c || !c->hooked_ || !c->started_) {
+            MarkLive(i, false);
+            continue;
+        }
+        if (c->dying_ || (c->skipped_ & skip)) continue;
         Guard(what, *c, [c, hook] { (c->*hook)(); });
         if (c->skipped_ & skip) visits.stale = true;
         DrainCalls();
@@ -215,8 +239,13 @@ void World::DispatchGui(ImmediateGui& gui) {
     Visits& visits = VisitsOf(Component::kSkipGui);
     const std::vector<uint32_t> visit = visits.at;
     for (const uint32_t i : visit) {
+        if (!MaybeLive(i)) continue;
         Component* c = i < components_.size() ? components_[i] : nullptr;
-        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & Component::kSkipGui)) continue;
+        if (!c || !c->hooked_ || !c->started_) {
+            MarkLive(i, false);
+            continue;
+        }
+        if (c->dying_ || (c->skipped_ & Component::kSkipGui)) continue;
         Guard("OnGui", *c, [c, &gui] { c->OnGui(gui); });
         if (c->skipped_ & Component::kSkipGui) visits.stale = true;
         DrainCalls();

@@ -102,6 +102,14 @@ private:
     /// when a pass starts it or finds it disabled; a scene holds thousands of components that wait
     /// disabled (templates), so the passes, several a frame, do not look at each of them.
     std::vector<uint64_t> starting_;
+    /// Bit i: components_[i] may be enabled and started. Set when a component starts, or is enabled
+    /// after it started; cleared when a dispatch finds it otherwise. The per-frame dispatches, one a
+    /// physics step among them, so pass over the disabled thousands without looking at each.
+    std::vector<uint64_t> live_;
+    void MarkLive(size_t slot, bool live);
+    bool MaybeLive(size_t slot) const {
+        return slot / 64 < live_.size() && (live_[slot / 64] >> (slot % 64)) & 1u;
+    }
     bool registered_ = false;  ///< A component was added since the current start pass began.
     void MarkStarting(size_t slot, bool waiting);
     /// The first slot from `from` on with its bit set, or SIZE_MAX.
