@@ -20,11 +20,20 @@ Vec2 Normalized(Vec2 v) { return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : V
 }  // namespace
 
 uint32_t Painter::Add(Vec2 p, Color color) {
-    mesh_.vertices.push_back({.position = {p, 0}, .normal = {0, 0, -1}, .uv = p, .color = color});
+    // Set in place: art redone every frame (the player's marker) spends its time here.
+    engine::Vertex& v = mesh_.vertices.emplace_back();
+    v.position = {p, 0};
+    v.normal = {0, 0, -1};
+    v.uv = p;
+    v.color = color;
     return static_cast<uint32_t>(mesh_.vertices.size() - 1);
 }
 
-void Painter::Tri(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+void Painter::Tri(uint32_t a, uint32_t b, uint32_t c) {
+    mesh_.indices.push_back(a);
+    mesh_.indices.push_back(b);
+    mesh_.indices.push_back(c);
+}
 
 void Painter::Fringe(std::span<const Vec2> points, std::span<const Vec2> outward, Color color) {
     if (feather_ <= 0 || points.size() < 2) return;
