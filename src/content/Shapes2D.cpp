@@ -7,21 +7,33 @@
 namespace shapes {
 namespace {
 
-Vec2 Polar(Vec2 c, float r, float degrees) {
+/// The unit vector at an angle in degrees.
+Vec2 Direction(float degrees) {
     const float a = degrees * engine::kDegToRad;
-    return c + Vec2(std::cos(a), std::sin(a)) * r;
+    return Vec2(std::cos(a), std::sin(a));
 }
+
+Vec2 Polar(Vec2 c, float r, float degrees) { return c + Direction(degrees) * r; }
 
 Vec2 Normalized(Vec2 v) { return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec2(0); }
 
 }  // namespace
 
 uint32_t Painter::Add(Vec2 p, Color color) {
-    mesh_.vertices.push_back({.position = {p, 0}, .normal = {0, 0, -1}, .uv = p, .color = color});
+    // Set in place: art redone every frame (the player's marker) spends its time here.
+    engine::Vertex& v = mesh_.vertices.emplace_back();
+    v.position = {p, 0};
+    v.normal = {0, 0, -1};
+    v.uv = p;
+    v.color = color;
     return static_cast<uint32_t>(mesh_.vertices.size() - 1);
 }
 
-void Painter::Tri(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+void Painter::Tri(uint32_t a, uint32_t b, uint32_t c) {
+    mesh_.indices.push_back(a);
+    mesh_.indices.push_back(b);
+    mesh_.indices.push_back(c);
+}
 
 void Painter::Fringe(std::span<const Vec2> points, std::span<const Vec2> outward, Color color) {
     if (feather_ <= 0 || points.size() < 2) return;
@@ -56,18 +68,25 @@ void Painter::Ring(Vec2 center, float inner, float outer, Color color, float a0,
     const int steps = std::max(2, static_cast<int>(std::ceil(segments * std::abs(a1 - a0) / 360.0f)));
     const Color clear = color.WithAlpha(0);
     const float f = feather_;
+    // The marker's ring is painted afresh at every size it takes: the directions are worked out once
+    // for each edge between steps, which both of its steps share.
+    std::vector<Vec2> directions(static_cast<size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) directions[static_cast<size_t>(i)] = Direction(a0 + (a1 - a0) * i / steps);
+    mesh_.vertices.reserve(mesh_.vertices.size() + static_cast<size_t>(steps) * (f > 0 ? 8 : 4));
+    mesh_.indices.reserve(mesh_.indices.size() + static_cast<size_t>(steps) * (f > 0 ? 18 : 6));
     for (int i = 0; i < steps; ++i) {
-        const float s = a0 + (a1 - a0) * i / steps, e = a0 + (a1 - a0) * (i + 1) / steps;
-        const uint32_t pi = Add(Polar(center, inner, s), color), po = Add(Polar(center, outer, s), color);
-        const uint32_t ni = Add(Polar(center, inner, e), color), no = Add(Polar(center, outer, e), color);
+        const Vec2 s = directions[static_cast<size_t>(i)], e = directions[static_cast<size_t>(i) + 1];
+        const uint32_t pi = Add(center + s * inner, color), po = Add(center + s * outer, color);
+        const uint32_t ni = Add(center + e * inner, color), no = Add(center + e * outer, color);
         Tri(pi, po, no);
         Tri(pi, no, ni);
         if (f > 0) {
-            const uint32_t fo0 = Add(Polar(center, outer + f, s), clear), fo1 = Add(Polar(center, outer + f, e), clear);
+            const uint32_t fo0 = Add(center + s * (outer + f), clear), fo1 = Add(center + e * (outer + f), clear);
             Tri(po, fo0, fo1);
             Tri(po, fo1, no);
-            const uint32_t fi0 = Add(Polar(center, std::max(0.0f, inner - f), s), clear);
-            const uint32_t fi1 = Add(Polar(center, std::max(0.0f, inner - f), e), clear);
+            const float in = std::max(0.0f, inner - f);
+            const uint32_t fi0 = Add(center + s * in, clear);
+            const uint32_t fi1 = Add(center + e * in, clear);
             Tri(fi0, pi, ni);
             Tri(fi0, ni, fi1);
         }

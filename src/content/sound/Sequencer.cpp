@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <string>
+#include <system_error>
 
 #include "content/sound/Song.h"
 
@@ -84,8 +87,23 @@ public:
           lead_(frames_, true) {}
 
     std::vector<float> Play(float peak) {
-        for (int bar = 0; bar < song_.bars; ++bar) PlayBar(bar);
-        PlayTune();
+        // A loop takes a good part of a second, and a race asks for its song as it starts. The parts
+        // are mixes of their own, each played in the order it always is, so each can have a thread.
+        const std::function<void()> parts[] = {
+            [this] { ForEachStep([this](int bar, int s, int64_t at) { PlayDrums(bar, s, at); }); },
+            [this] { ForEachStep([this](int bar, int s, int64_t at) { PlayBass(bar, s, at); }); },
+            [this] { ForEachStep([this](int bar, int s, int64_t at) { PlayChord(bar, s, at); }); },
+            [this] { PlayTune(); },
+        };
+        std::vector<std::future<void>> running;
+        for (const auto& part : parts) {
+            try {
+                running.push_back(std::async(std::launch::async, part));
+            } catch (const std::system_error&) {
+                part();  // no thread to be had
+            }
+        }
+        for (auto& r : running) r.get();
         Mix out(frames_, true);
         out.Add(drums_, 1.0f);
         out.Add(bass_, kBass);
@@ -99,21 +117,23 @@ private:
     int64_t At(double step) const { return static_cast<int64_t>(std::lround(step * step_ * kSampleRate)); }
     int Root(int bar) const { return roots_.empty() ? 0 : roots_[static_cast<size_t>(bar) % roots_.size()]; }
 
-    void PlayBar(int bar) {
-        const int first = bar * kStepsPerBar;
-        const bool lastOfPhrase = bar % 4 == 3;
-        if (bar % 8 == 0) Crash(drums_, At(first), kCrash);
-        for (int s = 0; s < kStepsPerBar; ++s) {
-            const auto i = static_cast<size_t>(s);
-            const int64_t at = At(first + s);
-            const std::string_view snare = lastOfPhrase ? song_.fill : song_.snare;
-            if (i < song_.kick.size() && song_.kick[i] == 'x') Kick(drums_, at, kKick);
-            if (i < snare.size() && snare[i] == 'x')
-                Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
-            if (i < song_.hat.size() && song_.hat[i] != '.') HiHat(drums_, at, kHat, song_.hat[i] == 'o');
-            PlayBass(bar, s, at);
-            PlayChord(bar, s, at);
+    /// Calls `play(bar, step, frame)` for every sixteenth of the loop, in order.
+    template <class F>
+    void ForEachStep(F play) const {
+        for (int bar = 0; bar < song_.bars; ++bar) {
+            const int first = bar * kStepsPerBar;
+            for (int s = 0; s < kStepsPerBar; ++s) play(bar, s, At(first + s));
         }
+    }
+
+    void PlayDrums(int bar, int s, int64_t at) {
+        const bool lastOfPhrase = bar % 4 == 3;
+        if (s == 0 && bar % 8 == 0) Crash(drums_, at, kCrash);
+        const auto i = static_cast<size_t>(s);
+        const std::string_view snare = lastOfPhrase ? song_.fill : song_.snare;
+        if (i < song_.kick.size() && song_.kick[i] == 'x') Kick(drums_, at, kKick);
+        if (i < snare.size() && snare[i] == 'x') Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
+        if (i < song_.hat.size() && song_.hat[i] != '.') HiHat(drums_, at, kHat, song_.hat[i] == 'o');
     }
 
     void PlayBass(int bar, int s, int64_t at) {

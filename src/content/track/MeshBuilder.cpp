@@ -21,7 +21,7 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, engine::Color color, Vec3
     Quad(a, b, c, d, n, color);
 }
 
-void MeshBuilder::Box(const engine::Mat4& m, Vec3 size, engine::Color color) {
+void MeshBuilder::Box(const engine::Mat4& m, Vec3 size, engine::Color color, bool back) {
     const Vec3 h = size * 0.5f;
     auto at = [&](float x, float y, float z) { return Vec3(m * engine::Vec4(x * h.x, y * h.y, z * h.z, 1)); };
     const engine::Mat3 r(m);
@@ -31,7 +31,7 @@ void MeshBuilder::Box(const engine::Mat4& m, Vec3 size, engine::Color color) {
     Quad(at(1, -1, -1), at(1, 1, -1), at(1, 1, 1), at(1, -1, 1), dir({1, 0, 0}), color);
     Quad(at(-1, -1, -1), at(-1, 1, -1), at(-1, 1, 1), at(-1, -1, 1), dir({-1, 0, 0}), color);
     Quad(at(-1, -1, 1), at(1, -1, 1), at(1, 1, 1), at(-1, 1, 1), dir({0, 0, 1}), color);
-    Quad(at(-1, -1, -1), at(1, -1, -1), at(1, 1, -1), at(-1, 1, -1), dir({0, 0, -1}), color);
+    if (back) Quad(at(-1, -1, -1), at(1, -1, -1), at(1, 1, -1), at(-1, 1, -1), dir({0, 0, -1}), color);
 }
 
 }  // namespace content

@@ -17,8 +17,9 @@ public:
     /// A quad whose normal is taken from its corners, facing the side of `outward`.
     void Quad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Color color,
               engine::Vec3 outward);
-    /// A box of `size` centred at `m`'s origin, along `m`'s axes.
-    void Box(const engine::Mat4& m, engine::Vec3 size, engine::Color color);
+    /// A box of `size` centred at `m`'s origin, along `m`'s axes; without its -z face when `back` is
+    /// false (a box laid flat on a wall, which hides that face).
+    void Box(const engine::Mat4& m, engine::Vec3 size, engine::Color color, bool back = true);
 
 private:
     engine::Mesh& mesh_;

@@ -92,7 +92,7 @@ void Canvas::FitCamera() {
 
 void Canvas::LayOut() {
     FitCamera();
-    elements_.clear();
+    placed_ = 0;
     Pass pass{.screenHeight = Camera::ScreenSize().y, .layer = Object().Layer()};
     const Vec2 size = Size();
     const Rect whole{0, 0, size.x, size.y};
@@ -102,7 +102,17 @@ void Canvas::LayOut() {
         if (camera && &child == &camera->Object()) continue;
         Walk(child, whole, nullptr, pass);
     }
+    elements_.resize(placed_);
 }
+
+namespace {
+/// Points `ref` at `target`, leaving it alone when it already does: a handle set afresh costs a count
+/// shared between threads, and a layout, two a frame, keeps nearly all of its elements.
+template <class T>
+void Aim(Ref<T>& ref, T* target) {
+    if (ref.Get() != target) ref = Ref<T>(target);
+}
+}  // namespace
 
 void Canvas::Walk(engine::Object& o, Rect parent, const Rect* slot, Pass& pass) {
     if (!o.ActiveSelf() || o.Dying()) return;
@@ -141,14 +151,14 @@ void Canvas::Walk(engine::Object& o, Rect parent, const Rect* slot, Pass& pass) 
     Graphic* graphic = o.GetComponent<Graphic>();
     if (graphic && !graphic->IsActiveAndEnabled()) graphic = nullptr;
     if (layout && (graphic || control)) {
-        Element e;
-        e.object = o;
-        e.layout = *layout;
-        e.graphic = graphic;
-        e.control = control;
+        if (placed_ == elements_.size()) elements_.emplace_back();
+        Element& e = elements_[placed_++];
+        Aim(e.object, &o);
+        Aim(e.layout, layout);
+        Aim(e.graphic, graphic);
+        Aim(e.control, control);
         e.clip = pass.clip;
         e.blocks = control || (graphic && graphic->blocksPointer);
-        elements_.push_back(std::move(e));
     }
     if (graphic) graphic->Refresh(local, pass.order++, pass.clip, pass.screenHeight);
 

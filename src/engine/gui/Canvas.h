@@ -73,6 +73,7 @@ private:
     void FitCamera();
 
     std::vector<Element> elements_;
+    size_t placed_ = 0;  ///< Elements filled in by the layout under way; the rest of the list is stale.
 };
 
 }  // namespace engine::gui

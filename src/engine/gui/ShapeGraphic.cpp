@@ -15,16 +15,28 @@ void ShapeGraphic::Rebuild(Mesh& mesh, Material& material, Rect local, float /*s
         origin += (Vec2(local.w, local.h) - Vec2(designBox.w, designBox.h) * s) * 0.5f;
         scale = Vec2(s);
     }
-    Mesh art;
+    // Painted into a mesh kept between rebuilds, so that a graphic redone every frame (the player's
+    // marker changes size as the car moves) reuses its room.
+    Mesh& art = art_;
+    art.vertices.clear();
+    art.indices.clear();
     paint(art, 1.0f / std::min(scale.x, scale.y));
-    const size_t base = mesh.vertices.size();
-    for (Vertex v : art.vertices) {
-        const Vec2 p = origin + (Vec2(v.position) - Vec2(designBox.x, designBox.y)) * scale;
-        v.position = {p, 0};
-        v.uv = {0.5f, 0.5f};
-        mesh.vertices.push_back(v);
+    const size_t base = mesh.vertices.size(), indexBase = mesh.indices.size();
+    mesh.vertices.resize(base + art.vertices.size());
+    mesh.indices.resize(indexBase + art.indices.size());
+    // Field by field into place: a whole vertex copied, changed and stored again costs the ring its
+    // time in stalled stores.
+    const Vec2 corner(designBox.x, designBox.y);
+    for (size_t k = 0; k < art.vertices.size(); ++k) {
+        const Vertex& v = art.vertices[k];
+        Vertex& out = mesh.vertices[base + k];
+        out.position = Vec3(origin + (Vec2(v.position) - corner) * scale, 0);
+        out.normal = v.normal;
+        out.uv = Vec2(0.5f, 0.5f);
+        out.color = v.color;
     }
-    for (uint32_t i : art.indices) mesh.indices.push_back(static_cast<uint32_t>(base + i));
+    for (size_t k = 0; k < art.indices.size(); ++k)
+        mesh.indices[indexBase + k] = static_cast<uint32_t>(base + art.indices[k]);
 }
 
 }  // namespace engine::gui

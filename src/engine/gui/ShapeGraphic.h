@@ -27,6 +27,9 @@ public:
 protected:
     void Rebuild(Mesh& mesh, Material& material, Rect local, float screenHeight) override;
     bool Changed(float) const override { return false; }
+
+private:
+    Mesh art_;  ///< The last painting, in design-box units.
 };
 
 }  // namespace engine::gui

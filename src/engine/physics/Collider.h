@@ -54,6 +54,8 @@ public:
     RigidBody* AttachedRigidBody() const;
     /// The shape as it stands now.
     virtual ShapeDesc Shape() const = 0;
+    /// Whether Shape() equals `shape`, told without building a new one.
+    virtual bool ShapeIs(const ShapeDesc& shape) const { return Shape() == shape; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -42,6 +42,13 @@ public:
         return {.kind = ShapeDesc::Kind::Mesh, .mesh = mesh, .meshVersion = mesh ? mesh->Version() : 0,
                 .convex = convex};
     }
+    bool ShapeIs(const ShapeDesc& s) const override {
+        // Field by field: building a ShapeDesc would copy the mesh's shared pointer.
+        const ShapeDesc plain;
+        return s.kind == ShapeDesc::Kind::Mesh && s.mesh == mesh && s.meshVersion == (mesh ? mesh->Version() : 0) &&
+               s.convex == convex && s.size == plain.size && s.radius == plain.radius && s.height == plain.height &&
+               s.axis == plain.axis;
+    }
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ PhysicsSystem* PhysicsSystem::Current() { return current; }
 
 void PhysicsSystem::PhysicsStep(float dt) {
     world_->Sync();
-    WheelStepper::Step(dt);
+    WheelStepper::Step(*world_, dt);
     for (size_t i = 0; i < listeners_.size(); ++i) {
         if (PhysicsStepListener* l = listeners_[i])
             Guarded("physics step listener", [&] { l->BeforeStep(dt); });

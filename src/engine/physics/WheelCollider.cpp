@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/Registry.h"
 #include "engine/physics/detail/WheelStepper.h"
 #include "engine/scene/Object.h"
@@ -104,7 +105,7 @@ struct Contact {
 
 }  // namespace
 
-void WheelStepper::Step(float dt) {
+void WheelStepper::Step(detail::PhysicsWorld& world, float dt) {
     static std::vector<Contact> contacts;
     contacts.clear();
     for (WheelCollider* w : detail::PhysicsRegistry::Get().wheels) {
@@ -119,12 +120,11 @@ void WheelStepper::Step(float dt) {
         const Vec3 origin = body->Position() + body->Rotation() * local;
         const Vec3 up = rotation * kUp;
         const float length = w->suspensionDistance + w->radius;
-        for (const RaycastHit& h : Physics::RaycastAll(origin, -up, length, w->layerMask)) {
-            if (h.rigidBody == body) continue;
-            w->compression_ = length - h.distance;
-            w->hit_ = WheelHit{.point = h.point, .normal = h.normal, .collider = h.collider};
+        // The wheel's own body is passed over: the ray starts inside it.
+        if (const auto h = world.RaycastPast(origin, -up, length, w->layerMask, body)) {
+            w->compression_ = length - h->distance;
+            w->hit_ = WheelHit{.point = h->point, .normal = h->normal, .collider = h->collider};
             contacts.push_back({w, body, origin, up, rotation * kForward});
-            break;
         }
     }
     for (Contact& c : contacts) {

@@ -68,20 +68,60 @@ std::unique_ptr<Object> World::TakeRoot(Object& object) {
     return owned;
 }
 
+namespace {
+void SetBit(std::vector<uint64_t>& bits, size_t slot, bool on) {
+    const size_t word = slot / 64;
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (word >= bits.size()) {
+        if (!on) return;
+        bits.resize(word + 1, 0);
+    }
+    bits[word] = on ? bits[word] | bit : bits[word] & ~bit;
+}
+}  // namespace
+
 void World::Register(Component& c) {
     c.slot_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
+    if (c.hooked_ && c.started_) MarkLive(c.slot_, true);
+    for (size_t h = 0; h < takes_.size(); ++h) SetBit(takes_[h], c.slot_, !(c.skipped_ & HookBit(h)));
     registered_ = true;
-    MarkVisitsStale();
 }
 
-void World::MarkVisitsStale() {
-    for (Visits& v : hookVisits_) v.stale = true;
+uint8_t World::HookBit(size_t h) {
+    constexpr uint8_t bits[] = {Component::kSkipFrame, Component::kSkipPhysicsStep, Component::kSkipLateFrame,
+                                Component::kSkipGui};
+    return bits[h];
+}
+
+size_t World::HookIndex(uint8_t skipBit) {
+    for (size_t h = 0; h < 4; ++h) {
+        if (HookBit(h) == skipBit) return h;
+    }
+    return 3;
+}
+
+size_t World::NextVisit(size_t h, size_t from, size_t end) const {
+    const std::vector<uint64_t>& takes = takes_[h];
+    const size_t words = std::min(takes.size(), live_.size());
+    for (size_t word = from / 64; word < words && word * 64 < end; ++word) {
+        uint64_t bits = takes[word] & live_[word];
+        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+        if (bits) return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+    }
+    return end;
 }
 
 void World::NoteHooked(Component& c) {
-    if (!c.started_ && c.slot_ < components_.size() && components_[c.slot_] == &c) MarkStarting(c.slot_, true);
+    if (c.slot_ >= components_.size() || components_[c.slot_] != &c) return;
+    if (c.started_) {
+        MarkLive(c.slot_, true);
+    } else {
+        MarkStarting(c.slot_, true);
+    }
 }
+
+void World::MarkLive(size_t slot, bool live) { SetBit(live_, slot, live); }
 
 void World::MarkStarting(size_t slot, bool waiting) {
     const size_t word = slot / 64;
@@ -106,26 +146,15 @@ void World::CompactComponents() {
     std::erase(components_, nullptr);
     removedComponents_ = 0;
     starting_.clear();
+    live_.clear();
+    for (auto& takes : takes_) takes.clear();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         c.slot_ = static_cast<uint32_t>(i);
         if (c.hooked_ && !c.started_) MarkStarting(i, true);
+        if (c.hooked_ && c.started_) MarkLive(i, true);
+        for (size_t h = 0; h < takes_.size(); ++h) SetBit(takes_[h], i, !(c.skipped_ & HookBit(h)));
     }
-    MarkVisitsStale();
-}
-
-World::Visits& World::VisitsOf(uint8_t skipBit) {
-    const int slot = skipBit == Component::kSkipFrame ? 0 : skipBit == Component::kSkipPhysicsStep ? 1
-                     : skipBit == Component::kSkipLateFrame ? 2 : 3;
-    Visits& v = hookVisits_[static_cast<size_t>(slot)];
-    if (v.stale) {
-        v.at.clear();
-        for (size_t i = 0; i < components_.size(); ++i) {
-            if (components_[i] && !(components_[i]->skipped_ & skipBit)) v.at.push_back(static_cast<uint32_t>(i));
-        }
-        v.stale = false;
-    }
-    return v;
 }
 
 void World::Unregister(Component& c) {
@@ -173,6 +202,7 @@ void World::RunPendingStarts() {
             if (c->dying_) continue;
             MarkStarting(i, false);
             c->started_ = true;
+            MarkLive(i, true);
             Guard("OnStart", *c, [c] { c->OnStart(); });
             DrainCalls();
         }
@@ -199,26 +229,34 @@ void World::Dispatch(const char* what, void (Component::*hook)()) {
         }
         return;
     }
-    Visits& visits = VisitsOf(skip);
-    // Copied: a hook may add components, which rebuilds the list; those wait for the next dispatch.
-    const std::vector<uint32_t> visit = visits.at;
-    for (const uint32_t i : visit) {
+    const size_t h = HookIndex(skip);
+    // What a hook adds waits for the next dispatch.
+    const size_t end = components_.size();
+    for (size_t i = NextVisit(h, 0, end); i < end; i = NextVisit(h, i + 1, end)) {
         Component* c = i < components_.size() ? components_[i] : nullptr;
-        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & skip)) continue;
+        if (!c || !c->hooked_ || !c->started_) {
+            MarkLive(i, false);
+            continue;
+        }
+        if (c->dying_ || (c->skipped_ & skip)) continue;
         Guard(what, *c, [c, hook] { (c->*hook)(); });
-        if (c->skipped_ & skip) visits.stale = true;
+        if (c->skipped_ & skip) SetBit(takes_[h], i, false);
         DrainCalls();
     }
 }
 
 void World::DispatchGui(ImmediateGui& gui) {
-    Visits& visits = VisitsOf(Component::kSkipGui);
-    const std::vector<uint32_t> visit = visits.at;
-    for (const uint32_t i : visit) {
+    const size_t h = HookIndex(Component::kSkipGui);
+    const size_t end = components_.size();
+    for (size_t i = NextVisit(h, 0, end); i < end; i = NextVisit(h, i + 1, end)) {
         Component* c = i < components_.size() ? components_[i] : nullptr;
-        if (!c || !c->hooked_ || !c->started_ || c->dying_ || (c->skipped_ & Component::kSkipGui)) continue;
+        if (!c || !c->hooked_ || !c->started_) {
+            MarkLive(i, false);
+            continue;
+        }
+        if (c->dying_ || (c->skipped_ & Component::kSkipGui)) continue;
         Guard("OnGui", *c, [c, &gui] { c->OnGui(gui); });
-        if (c->skipped_ & Component::kSkipGui) visits.stale = true;
+        if (c->skipped_ & Component::kSkipGui) SetBit(takes_[h], i, false);
         DrainCalls();
     }
 }

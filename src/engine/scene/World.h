@@ -87,21 +87,25 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  ///< Creation order; nullptr where one was removed.
     size_t removedComponents_ = 0;
-    /// Positions in components_ that a dispatch visits: for each per-frame hook the components whose
-    /// class overrides it. Rebuilt when marked stale: a component added, a
-    /// class found to leave a hook to its default, components_ compacted.
-    struct Visits {
-        std::vector<uint32_t> at;
-        bool stale = true;
-    };
-    Visits& VisitsOf(uint8_t skipBit);
-    void MarkVisitsStale();
+    /// For each per-frame hook (OnFrame, OnPhysicsStep, OnLateFrame, OnGui), bit i: components_[i] has
+    /// not been found to leave the hook to its default. Set as a component is added, cleared when the
+    /// default runs; rebuilt when components_ is compacted.
+    std::array<std::vector<uint64_t>, 4> takes_;
+    static size_t HookIndex(uint8_t skipBit);
+    static uint8_t HookBit(size_t h);
+    /// The first slot from `from` below `end` that may take hook `h` and be live, or `end`. Read afresh
+    /// at each call, so a component switched on further along during a sweep is still visited.
+    size_t NextVisit(size_t h, size_t from, size_t end) const;
     void CompactComponents();
-    std::array<Visits, 4> hookVisits_;  ///< OnFrame, OnPhysicsStep, OnLateFrame, OnGui.
     /// Bit i: components_[i] may be enabled and not started. Set when a component is enabled, cleared
     /// when a pass starts it or finds it disabled; a scene holds thousands of components that wait
     /// disabled (templates), so the passes, several a frame, do not look at each of them.
     std::vector<uint64_t> starting_;
+    /// Bit i: components_[i] may be enabled and started. Set when a component starts, or is enabled
+    /// after it started; cleared when a dispatch finds it otherwise. The per-frame dispatches, one a
+    /// physics step among them, so pass over the disabled thousands without looking at each.
+    std::vector<uint64_t> live_;
+    void MarkLive(size_t slot, bool live);
     bool registered_ = false;  ///< A component was added since the current start pass began.
     void MarkStarting(size_t slot, bool waiting);
     /// The first slot from `from` on with its bit set, or SIZE_MAX.

@@ -125,6 +125,43 @@ TEST_F(QueryTest, MeshRaysHitFrontFacesOnly) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 10}, {0, 0, -1})) << "seen from behind";
 }
 
+TEST_F(QueryTest, StaticMeshFollowsItsScaleVerticesAndMeshAtTheNextStep) {
+    // A square in the plane z = 0 facing -z, one unit past its parent's origin.
+    auto Square = [](float z) {
+        auto mesh = std::make_shared<Mesh>();
+        for (Vec3 p : {Vec3(-1, -1, z), Vec3(-1, 1, z), Vec3(1, 1, z), Vec3(1, -1, z)}) mesh->vertices.push_back({p});
+        mesh->indices = {0, 2, 1, 0, 3, 2};
+        return mesh;
+    };
+    Object& parent = Object::Create("Holder");
+    parent.SetPosition({0, 0, 4});
+    Object& o = Object::Create("Square", &parent);
+    o.SetLocalPosition({0, 0, 1});
+    auto& collider = o.AddComponent<MeshCollider>();
+    collider.mesh = Square(0);
+    Step();
+    auto Distance = [] {
+        const auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 1});
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(Distance(), 5, 1e-4f);
+    Step(3);
+    EXPECT_NEAR(Distance(), 5, 1e-4f) << "steps with nothing changed keep the shape";
+    parent.SetLocalScale({1, 1, 2});  // the square moves to z = 6 and its own vertices stretch along z
+    Step();
+    EXPECT_NEAR(Distance(), 6, 1e-4f) << "its parent's new scale";
+    for (Vertex& v : collider.mesh->vertices) v.position.z = 0.5f;
+    collider.mesh->Changed();
+    Step();
+    EXPECT_NEAR(Distance(), 7, 1e-4f) << "the changed vertices, scaled";
+    collider.mesh = Square(-0.25f);
+    Step();
+    EXPECT_NEAR(Distance(), 5.5f, 1e-4f) << "another mesh";
+    o.SetLocalScale({1, 1, 4});
+    Step();
+    EXPECT_NEAR(Distance(), 4, 1e-4f) << "its own scale on top of its parent's";
+}
+
 TEST_F(QueryTest, CollidersLeaveWithTheirObjectsAndComponents) {
     World::Current().RegisterScene("Empty", [] {});
     const struct {

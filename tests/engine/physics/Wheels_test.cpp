@@ -56,6 +56,37 @@ TEST_F(WheelTest, SuspensionCarriesTheWeightAtItsSpringsCompression) {
     EXPECT_LT(glm::length(cart.Velocity()), 0.01f);
 }
 
+TEST_F(WheelTest, RayPassesItsOwnCarAndStopsAtTheNearestOtherThing) {
+    // A held cart whose wheel rays start inside its own box at y = 2 and reach down to y = 1.2, past
+    // a skid of its own.
+    RigidBody& cart = Cart({0, 2, 0});
+    cart.isKinematic = true;
+    Object& skid = Object::Create("Skid", &cart.Object());
+    skid.SetLocalPosition({0, -0.5f, 0});
+    skid.AddComponent<BoxCollider>().size = {4, 0.1f, 4};  // the cart's own, top at y = 1.55
+    auto Slab = [](const char* name, Vec3 at, float height) -> BoxCollider& {
+        Object& o = Object::Create(name);
+        o.SetPosition(at);
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = {4, height, 1};
+        return box;
+    };
+    Ground();                                                  // top at y = 0: out of reach
+    auto& low = Slab("Low", {0, 1.0f, 1.5f}, 0.5f);            // top at 1.25 under the front wheels
+    auto& high = Slab("High", {0, 1.2f, 1.5f}, 0.4f);          // top at 1.4, enabled after the low one
+    auto& other = Slab("Other Cart", {0, 1.0f, -1.5f}, 1.0f);  // top at 1.5 under the rear wheels
+    other.Object().AddComponent<RigidBody>().isKinematic = true;
+    Step();
+    ASSERT_EQ(wheels.size(), 4u);
+    for (WheelCollider* w : wheels) {
+        const bool front = w->Object().LocalPosition().z > 0;
+        ASSERT_TRUE(w->isGrounded()) << "front " << front;
+        EXPECT_EQ(w->GetGroundHit()->collider, front ? static_cast<Collider*>(&high) : &other) << front;
+        EXPECT_NEAR(w->Compression(), front ? 0.2f : 0.3f, 1e-4f) << front;
+    }
+    EXPECT_NE(wheels[0]->GetGroundHit()->collider, &low);
+}
+
 TEST_F(WheelTest, WheelInTheAirNeitherTouchesNorPushes) {
     Ground();
     RigidBody& cart = Cart({0, 5, 0});

@@ -247,3 +247,46 @@ TEST_F(LifecycleTest, FrameStepsReachExactlyTheClassesThatTakeThemInCreationOrde
     Frame();
     EXPECT_EQ(steps, (std::vector<std::string>{"a", "b", "a", "b", "a+", "a", "b", "a+", "c"}));
 }
+
+/// Steps like Stepping, and in each step switches the objects in `off` off and those in `on` on.
+class Switcher : public Stepping {
+public:
+    std::vector<engine::Object*> off, on;
+    void OnFrame() override {
+        Stepping::OnFrame();
+        for (engine::Object* o : off) o->SetActive(false);
+        for (engine::Object* o : on) o->SetActive(true);
+        std::swap(off, on);
+    }
+};
+
+TEST_F(LifecycleTest, SwitchingOnAndOffDuringASweepCountsFromTheComponentsTurn) {
+    std::vector<std::string> steps;
+    auto Add = [&](Object& o, const char* tag) -> Stepping& {
+        auto& s = o.AddComponent<Stepping>();
+        s.log = &steps, s.tag = tag;
+        return s;
+    };
+    Object& before = Object::Create("Before");
+    Add(before, "before");
+    Object& switcher = Object::Create("Switcher");
+    auto& sw = switcher.AddComponent<Switcher>();
+    sw.log = &steps, sw.tag = "switch";
+    Object& after = Object::Create("After");
+    Add(after, "after");
+    Object& waiting = Object::Create("Waiting");
+    Add(waiting, "waiting");
+    Frame();  // everything starts and steps once
+    EXPECT_EQ(steps, (std::vector<std::string>{"before", "switch", "after", "waiting"}));
+    before.SetActive(false);
+    waiting.SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();  // long switched off, as a template waits
+    steps.clear();
+    sw.off = {&after};
+    sw.on = {&waiting, &before};
+    Frame();  // "after" goes before its turn, "waiting" comes back before its own, "before"'s has passed
+    Frame();  // the other way round
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"switch", "waiting", "before", "switch", "after", "switch",
+                                               "waiting"}));
+}

@@ -62,6 +62,10 @@ public:
                                       bool hitTriggers);
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                        bool hitTriggers);
+    /// The nearest hit of a ray on anything but `ignored`'s colliders: RaycastAll's first such hit,
+    /// ties going to the collider enabled first, without gathering the rest.
+    std::optional<RaycastHit> RaycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                          const RigidBody* ignored);
     std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          LayerMask mask, bool hitTriggers);
 

@@ -79,6 +79,36 @@ private:
     bool all_;
 };
 
+/// The nearest hit past one body. A later collider must come strictly nearer to replace the hit, or as
+/// near and enabled earlier: the bound handed back lets Bullet report hits as near as the best one.
+class NearestPast final : public btCollisionWorld::RayResultCallback {
+public:
+    NearestPast(Filter filter, const BodyRecord* ignored) : filter_(filter), ignored_(ignored) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* tag = static_cast<const CollisionTag*>(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        return tag && (!ignored_ || tag->body != ignored_) && filter_.MayWant(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        ColliderRecord* c = HitCollider(r.m_collisionObject, r.m_localShapeInfo);
+        if (!filter_.Wants(c) || (ignored_ && c->body == ignored_)) return m_closestHitFraction;
+        if (hit && (r.m_hitFraction > hit->fraction ||
+                    (r.m_hitFraction == hit->fraction && c->serial >= hit->collider->serial)))
+            return m_closestHitFraction;
+        hit = Hit{r.m_hitFraction, c, WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld)};
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = std::nextafter(r.m_hitFraction, btScalar(2));
+        return m_closestHitFraction;
+    }
+    std::optional<Hit> hit;
+
+private:
+    Filter filter_;
+    const BodyRecord* ignored_;
+};
+
 class SweepHit final : public btCollisionWorld::ConvexResultCallback {
 public:
     explicit SweepHit(Filter filter) : filter_(filter) {}
@@ -146,6 +176,17 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
         hits.push_back(ToResult(hit, origin + direction * distance, distance));
     }
     return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastPast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                    LayerMask mask, const RigidBody* ignored) {
+    if (!Normalise(direction, maxDistance)) return std::nullopt;
+    PrepareQuery();
+    NearestPast ray({mask, false}, ignored ? &*ignored->record_ : nullptr);
+    world_->rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), ray);
+    if (!ray.hit) return std::nullopt;
+    const float distance = ray.hit->fraction * maxDistance;
+    return ToResult(*ray.hit, origin + direction * distance, distance);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction,

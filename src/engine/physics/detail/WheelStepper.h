@@ -4,10 +4,14 @@
 
 namespace engine {
 
+namespace detail {
+class PhysicsWorld;
+}
+
 class WheelStepper {
 public:
     /// Casts every enabled wheel's ray and adds its suspension and friction forces to its body.
-    static void Step(float dt);
+    static void Step(detail::PhysicsWorld& world, float dt);
 };
 
 }  // namespace engine

@@ -190,25 +190,32 @@ void PhysicsWorld::SyncCollider(Collider& c, bool structureChanged) {
         lookAgain = !local;
     }
     if (lookAgain) body = BodyOf(c);
+    // The scale is the one of the last sync while the pose has not changed since (scaling bumps it).
+    const bool samePose = r.built && o.PoseVersion() == r.resolvedVersion;
     r.resolvedVersion = o.PoseVersion();
     if (body && !local) local = PoseInBody(c, body->owner->Object());
     r.material = c.material;
 
-    const ShapeDesc desc = c.Shape();
-    const Vec3 scale = o.LossyScale();
-    const bool hull = desc.kind == ShapeDesc::Kind::Mesh && (desc.convex || body);
-    const bool reshape = !r.built || !(desc == r.desc) || scale != r.scale || hull != r.hull;
+    // A static track holds hundreds of colliders, each looked at every step: the shape is built anew
+    // only when it differs.
+    const bool sameShape = r.built && c.ShapeIs(r.desc);
+    const ShapeDesc desc = sameShape ? ShapeDesc{} : c.Shape();
+    const ShapeDesc& shape = sameShape ? r.desc : desc;
+    const Vec3 scale = samePose ? r.scale : o.LossyScale();
+    const bool hull = shape.kind == ShapeDesc::Kind::Mesh && (shape.convex || body);
+    const bool reshape = !sameShape || scale != r.scale || hull != r.hull;
     const int layer = LayerIndex(o.Layer());
     if (reshape || body != r.body || c.isTrigger != r.trigger || layer != r.layer ||
         r.role == ColliderRecord::Role::None) {
         Detach(r);
         if (reshape) {
-            r.desc = desc;
+            const ShapeDesc built = shape;  // `shape` may be the record's own
+            r.desc = built;
             r.scale = scale;
             r.hull = hull;
             r.built = true;
-            if (!BuildShape(r, desc, scale, hull)) Log::Warning("collider on \"{}\" has no shape", o.Name());
-            if (desc.kind == ShapeDesc::Kind::Mesh && hull && !desc.convex) {
+            if (!BuildShape(r, built, scale, hull)) Log::Warning("collider on \"{}\" has no shape", o.Name());
+            if (built.kind == ShapeDesc::Kind::Mesh && hull && !built.convex) {
                 Log::Warning("mesh collider on \"{}\" moves with a body and acts as its convex hull",
                              o.Name());
             }
