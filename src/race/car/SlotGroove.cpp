@@ -125,9 +125,13 @@ void SlotGroove::BeforeStep(float dt) {
         const Vec3 seat = carphysics::SimPosition(Object());
         const Line line = LineAt(seat);
         // Never further from the target than the guide measured last: it would count that as leaving.
+        // Nor within its reach: it would pass the target with the car at rest, and measure its next
+        // limit from there, where the car's first sway on its springs counts as leaving.
         const Vec3 goal = target_->Position();
-        const float further = glm::distance(line.point, goal) - (guide->distanciainicial - 0.05f);
-        const Vec3 point = further > 0 ? line.point + line.tangent * further : line.point;
+        const float distance = glm::distance(line.point, goal);
+        const float most = guide->distanciainicial - grip.seatMargin;
+        const float least = std::min(guide->folga + grip.seatMargin, most);
+        const Vec3 point = line.point + line.tangent * (distance - std::clamp(distance, least, most));
         const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
         const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
         carphysics::Place(*guide->Chassi, point - facing * pinLocal, facing);
@@ -140,6 +144,9 @@ void SlotGroove::BeforeStep(float dt) {
         }
         if (kinematic) return;
     }
+    // Put back and not yet powered, the car is held where it was set down: on a climb it would roll
+    // back, away from its target, and leave the slot again the moment the power came on.
+    if (guide->religar) Settle(*chassis);
     const bool railLocked = rail && rail->linear[0].motion == engine::JointMotion::Locked;
     const Vec3 pin = rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
     const Line line = LineAt(pin);
@@ -182,6 +189,16 @@ void SlotGroove::BeforeStep(float dt) {
     Hold(*chassis, pin, line, mass, dt, looping);
     if (looping) Press(*chassis, pin, line, mass, dt);
     if (code == CarAcceleration::JUMP && Airborne()) Carry(*chassis, pin, line, mass, dt);
+}
+
+void SlotGroove::Settle(engine::RigidBody& chassis) {
+    const Vec3 pin = carphysics::SimPosition(Object());
+    const Vec3 along = LineAt(pin).tangent;
+    // The pin is eased on along its lane, towards its target, however the body settles on its springs:
+    // the guide, which measures how far its target is, sees it come nearer and never go away.
+    const float creep = grip.settleCreep - glm::dot(chassis.PointVelocity(pin), along);
+    chassis.SetVelocity(chassis.Velocity() + along * creep);
+    chassis.AddForce(-along * (glm::dot(engine::Physics::Gravity(), along) * chassis.mass));
 }
 
 int SlotGroove::TargetCode() const {

@@ -40,6 +40,8 @@ struct SlotGrip {
     float flickShare = 0.5f;    ///< Leaving the slot: share of the trip that swings the tail out.
     float hopShare = 0.7f;      ///< Leaving the slot: share of the trip that lifts the car off the deck.
     float coastDrag = 0.2f;     ///< Drag of an unpowered car out of its groove, per second.
+    float settleCreep = 0.3f;   ///< Put back and settling: how fast the pin is eased on along its lane, units/s.
+    float seatMargin = 0.3f;    ///< Put back: how much nearer its target than the guide last measured, and further than its reach, the pin is set, units.
 };
 
 /// The slot's constraint on one car (on the guide object, beside `WayFollow`).
@@ -87,6 +89,8 @@ private:
     /// The car has left its slot: the sideways force the groove gave is gone, and the tyres trip the car
     /// over the outside of the bend, tail first.
     void Trip(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line);
+    /// Put back and settling: the car stays where it was set down, its pin eased on along the lane.
+    void Settle(engine::RigidBody& chassis);
     /// Carries the car along the flight line: level with it, pitched to it, gravity borne.
     void Carry(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line, float mass, float dt);
 
