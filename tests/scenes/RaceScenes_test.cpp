@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -152,6 +153,38 @@ TEST_F(RaceScenesTest, NoPropStandsOnARoadOrOnThePodium) {
             EXPECT_GT(toPodium, 12.0f);
         }
     }
+}
+
+TEST_F(RaceScenesTest, EveryGrandstandStandsBesideTheRoadsNotOnThem) {
+    int stands = 0;
+    for (int track = 0; track < 20; ++track) {
+        SCOPED_TRACE(testing::Message() << "track " << track);
+        BuildTrack(track);
+        std::vector<std::pair<engine::Vec2, engine::Vec2>> segments;
+        for (int k = 0; k < 4; ++k) {
+            const std::vector<nextWay*> lane = Walk(k);
+            for (size_t i = 0; i < lane.size(); ++i) {
+                const Vec3 a = lane[i]->Object().Position(), b = lane[(i + 1) % lane.size()]->Object().Position();
+                segments.push_back({{a.x, a.z}, {b.x, b.z}});
+            }
+        }
+        for (const auto& piece : set->track.pieces) {
+            const Object* stand = piece->FindChild("Grandstand");
+            if (!stand) continue;
+            ++stands;
+            const auto& mesh = *stand->GetComponent<engine::MeshRenderer>()->mesh;
+            for (const engine::Vertex& v : mesh.vertices) {
+                const Vec3 w = stand->TransformPoint(v.position);
+                const engine::Vec2 p{w.x, w.z};
+                for (const auto& [a, b] : segments) {
+                    const engine::Vec2 ab = b - a;
+                    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+                    ASSERT_GT(glm::length(p - (a + t * ab)), 2.5f) << "a grandstand over a lane at " << w.x << ", " << w.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(stands, 3);
 }
 
 TEST_F(RaceScenesTest, FlyOverKeepsClearOfPropsAndGroundAndFramesTheTrack) {

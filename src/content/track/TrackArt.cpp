@@ -278,27 +278,34 @@ void StartMarks(MeshBuilder& paint, MeshBuilder& metal, const PieceShape& shape)
     Gantry(paint, metal, line.pose.position);
 }
 
-/// Arches over the long straight with arches; a grandstand beside the other.
+/// Arches over the long straight with arches (the other long straight's grandstand stands beside its
+/// road wherever the track leaves room: BuildGrandstand).
 void Props(MeshBuilder& paint, const PieceShape& shape) {
-    if (shape.id == 18) {
-        for (float d = 13; d < shape.path.Length(); d += 20) {
-            const PathSample s = SampleNear(shape, d);
-            const engine::Mat4 frame =
-                glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
-            for (float x : {-11.0f, 11.0f})
-                paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}),
-                          {1.0f, 10 + kDeckThickness, 1.0f}, kKerbWhite);
-            paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{0, 10.5f, 0}), {23, 1.2f, 1.0f}, kKerbRed);
-        }
-    } else if (shape.id == 19) {
-        for (int step = 0; step < 5; ++step) {
-            const float x = 13.5f + step * 2.2f;
-            const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
-            paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60},
-                      step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
-        }
-        paint.Box(glm::translate(engine::Mat4(1), Vec3{18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
+    if (shape.id != 18) return;
+    for (float d = 13; d < shape.path.Length(); d += 20) {
+        const PathSample s = SampleNear(shape, d);
+        const engine::Mat4 frame =
+            glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
+        for (float x : {-11.0f, 11.0f})
+            paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}), {1.0f, 10 + kDeckThickness, 1.0f},
+                      kKerbWhite);
+        paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{0, 10.5f, 0}), {23, 1.2f, 1.0f}, kKerbRed);
     }
+}
+
+/// The grandstand's five tiers and roof beside the straight, on the side `side` (+1 right, -1 left).
+void Grandstand(MeshBuilder& paint, float side) {
+    for (int step = 0; step < 5; ++step) {
+        const float x = side * (13.5f + step * 2.2f);
+        const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
+        paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60}, step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+    }
+    paint.Box(glm::translate(engine::Mat4(1), Vec3{side * 18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
+}
+
+engine::MaterialPtr PaintMaterial() {
+    static const engine::MaterialPtr material = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+    return material;
 }
 
 }  // namespace
@@ -337,7 +344,7 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
     }
     for (auto& m : meshes) m->Changed();
     colliderMesh->Changed();
-    static const engine::MaterialPtr paintMaterial = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+    const engine::MaterialPtr paintMaterial = PaintMaterial();
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
@@ -381,6 +388,32 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
     }
     mesh->Changed();
     return mesh;
+}
+
+std::optional<StandArt> BuildGrandstand(const PieceShape& shape, const tracks::Pose& placed,
+                                        const std::function<bool(Vec3)>& blocked) {
+    if (shape.id != kGrandstandPiece) return std::nullopt;
+    const engine::Mat4 toWorld = glm::translate(engine::Mat4(1), placed.position) * glm::mat4_cast(placed.rotation);
+    for (float side : {1.0f, -1.0f}) {
+        // Its ground, sampled every few units from the inner tier to the outer one, end to end.
+        bool free = true;
+        engine::Vec2 min{1e9f}, max{-1e9f};
+        for (float x = 12.4f; x <= 24.6f && free; x += 2.0f) {
+            for (float z = 8; z <= 70 && free; z += 3.0f) {
+                const Vec3 at = Vec3(toWorld * glm::vec4(side * x, 0, z, 1));
+                free = !(blocked && blocked(at));
+                min = glm::min(min, engine::Vec2(at.x, at.z));
+                max = glm::max(max, engine::Vec2(at.x, at.z));
+            }
+        }
+        if (!free) continue;
+        auto mesh = std::make_shared<engine::Mesh>();
+        MeshBuilder paint(*mesh);
+        Grandstand(paint, side);
+        mesh->Changed();
+        return StandArt{{mesh, PaintMaterial(), nullptr, 0}, min, max};
+    }
+    return std::nullopt;
 }
 
 }  // namespace content

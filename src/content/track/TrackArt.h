@@ -5,6 +5,7 @@
 // centre line, in the piece's own frame.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -33,6 +34,20 @@ PieceArt BuildPieceArt(const tracks::PieceShape& shape);
 /// piece's frame; none where `blocked` says a column up to that world point would stand on another road.
 engine::MeshPtr BuildPillars(const tracks::PieceShape& shape, const tracks::Pose& placed, float groundY,
                              const std::function<bool(engine::Vec3)>& blocked = {});
+
+/// The piece whose long straight has a grandstand beside it.
+inline constexpr int kGrandstandPiece = 19;
+
+/// A grandstand as placed: its art in the piece's frame and the ground it covers (world x, z).
+struct StandArt {
+    MeshPart part;
+    engine::Vec2 min{0}, max{0};
+};
+
+/// The grandstand beside `shape` (piece kGrandstandPiece) standing at `placed`: on the straight's right where
+/// `blocked` says no world point of its ground is road, else on its left; none when both are taken.
+std::optional<StandArt> BuildGrandstand(const tracks::PieceShape& shape, const tracks::Pose& placed,
+                                        const std::function<bool(engine::Vec3)>& blocked);
 
 /// The material of pillars and props.
 engine::MaterialPtr PillarMaterial();

@@ -37,6 +37,18 @@ void AddPillars(Object& piece, const tracks::PieceShape& shape, const Pose& at,
     renderer.isStatic = true;
 }
 
+/// The grandstand beside a long straight, where the other roads leave it room; the ground it takes is kept
+/// clear of the setting's props.
+void AddGrandstand(Object& piece, const tracks::PieceShape& shape, const Pose& at, PlacedTrack& track) {
+    const auto stand = content::BuildGrandstand(shape, at, [&](engine::Vec3 p) { return track.footprint.OnRoad(p, 0.8f); });
+    if (!stand) return;
+    auto& renderer = Object::Create("Grandstand", &piece).AddComponent<engine::MeshRenderer>();
+    renderer.mesh = stand->part.mesh;
+    renderer.material = stand->part.material;
+    renderer.isStatic = true;
+    track.keepClear.push_back({stand->min, stand->max});
+}
+
 }  // namespace
 
 std::vector<int> RaceDesignOf(int track) {
@@ -91,6 +103,7 @@ PlacedTrack PlaceTrack(std::span<const int> design, std::span<const engine::Ref<
         const tracks::PlacedPiece& p = *placedOf[i];
         const tracks::PieceShape& shape = p.id == PieceShapes::kClosingId && closing ? *closing : *PieceShapes::Of(p.id);
         AddPillars(*linked[i], shape, p.entry, track.footprint);
+        AddGrandstand(*linked[i], shape, p.entry, track);
     }
     return track;
 }

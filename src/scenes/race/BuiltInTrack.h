@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "content/world/Scenery.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "tracks/model/TrackChain.h"
@@ -19,6 +20,7 @@ struct PlacedTrack {
     std::vector<engine::Ref<engine::Object>> pieces;  ///< By slot.
     std::vector<tracks::PlacedPiece> chain;           ///< Where each piece stands.
     tracks::TrackFootprint footprint;                 ///< Where the roads lie.
+    std::vector<content::ClearArea> keepClear;        ///< Ground the pieces' own buildings stand on.
 };
 
 /// The design that race scene `track` (0 to 19) races: the stored one, except for track 3, whose scene

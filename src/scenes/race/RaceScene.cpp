@@ -117,7 +117,8 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     const content::ClearArea podium = Podium(set);
     Cameras(set);
     // The grid and the start keep a little free ground round them, beyond what the roads need.
-    const content::ClearArea keep[] = {podium, {{-30, -40}, {30, 30}}};
+    std::vector<content::ClearArea> keep = {podium, {{-30, -40}, {30, 30}}};
+    keep.insert(keep.end(), set.track.keepClear.begin(), set.track.keepClear.end());
     set.props = content::BuildSetting(category, set.track.footprint, keep, seed);
     // The ground a car that leaves the track lands on, as far as the setting reaches and beyond.
     Object& ground = Object::Create("Fundo");
