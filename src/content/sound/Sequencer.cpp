@@ -104,11 +104,15 @@ public:
             }
         }
         for (auto& r : running) r.get();
-        Mix out(frames_, true);
-        out.Add(drums_, 1.0f);
+        // The parts are summed into the drums, each freed once added and the echo added as it is
+        // made, so no more than the four mixes are held at once: they are a loading race's largest.
+        Mix& out = drums_;
         out.Add(bass_, kBass);
+        Free(bass_);
         out.Add(chords_, kChords);
-        out.Add(Echo(lead_), 1.0f);
+        Free(chords_);
+        AddEcho(lead_, out);
+        Free(lead_);
         Normalise(out.Samples(), peak);
         return std::move(out.Samples());
     }
@@ -197,20 +201,21 @@ private:
     }
 
     /// Two repeats of the tune a dotted eighth apart, read round the loop.
-    Mix Echo(const Mix& dry) const {
+    /// Adds `dry` with its echoes to `mix`.
+    void AddEcho(const Mix& dry, Mix& mix) const {
         const int64_t delay = At(3);
-        Mix wet(frames_, true);
         const auto& in = dry.Samples();
-        auto& out = wet.Samples();
+        auto& out = mix.Samples();
         for (int64_t i = 0; i < frames_; ++i) {
             const auto tap = [&](int64_t d) {
                 return in[static_cast<size_t>(((i - d) % frames_ + frames_) % frames_)];
             };
-            out[static_cast<size_t>(i)] =
-                in[static_cast<size_t>(i)] + 0.32f * tap(delay) + 0.12f * tap(2 * delay);
+            const float wet = in[static_cast<size_t>(i)] + 0.32f * tap(delay) + 0.12f * tap(2 * delay);
+            out[static_cast<size_t>(i)] += wet;
         }
-        return wet;
     }
+
+    static void Free(Mix& mix) { std::vector<float>().swap(mix.Samples()); }
 
     const Song& song_;
     double step_;  ///< Seconds of a sixteenth.

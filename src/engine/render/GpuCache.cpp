@@ -56,6 +56,11 @@ const GpuMesh& GpuCache::Mesh(const MeshPtr& mesh) {
         e.owner = mesh;
         e.version = mesh->Version();
         Upload(*mesh, e.gpu);
+        if (mesh->drawOnly) {
+            // The GPU copy is all that is drawn; bounds and version stay, so it is not uploaded again.
+            std::vector<Vertex>().swap(mesh->vertices);
+            std::vector<uint32_t>().swap(mesh->indices);
+        }
     }
     return e.gpu;
 }

@@ -26,7 +26,7 @@ public:
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
-    /// Buffers for a mesh, uploaded now if new or changed.
+    /// Buffers for a mesh, uploaded now if new or changed (freeing a Mesh::drawOnly mesh's arrays).
     const GpuMesh& Mesh(const MeshPtr& mesh);
     /// A texture object, uploaded now if new or changed; a white one for none.
     unsigned Texture(const TexturePtr& texture);

@@ -100,7 +100,8 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     target.Begin(context, size, std::min(samples, static_cast<int>(maxSamples)));
-    batcher.Update(MeshRenderer::AllActive());
+    // Each chunk goes to the GPU as it is merged, so its arrays are gone before the next is made.
+    batcher.Update(MeshRenderer::AllActive(), [this](const MeshPtr& mesh) { cache.Mesh(mesh); });
 
     gl.SetScissor({0, 0, size.x, size.y});
     gl.SetDepth(true, true);
@@ -200,7 +201,7 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
         }
     }
     for (const MeshRenderer* r : MeshRenderer::AllActive()) {
-        if (!r->mesh || !r->material || r->mesh->indices.empty()) continue;
+        if (!r->mesh || !r->material || (r->mesh->indices.empty() && !r->mesh->drawOnly)) continue;
         if (!visibleLayer(r->Object().Layer()) || StaticBatcher::Merges(*r)) continue;
         const Mat4& model = r->Object().WorldMatrix();
         const Bounds world = TransformBounds(r->mesh->GetBounds(), model);

@@ -66,12 +66,12 @@ void Split(std::vector<Piece>::iterator begin, std::vector<Piece>::iterator end,
 }  // namespace
 
 bool StaticBatcher::Merges(const MeshRenderer& r) {
-    if (!r.isStatic || r.clip || !r.mesh || !r.material) return false;
+    if (!r.isStatic || r.clip || !r.mesh || r.mesh->drawOnly || !r.material) return false;
     const Material& m = *r.material;
     return m.blend == Blend::Opaque && (m.shading == Shading::Lit || m.shading == Shading::Unlit);
 }
 
-void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
+void StaticBatcher::Update(const std::vector<MeshRenderer*>& active, const MergedMesh& merged) {
     members_.clear();
     for (const MeshRenderer* r : active) {
         if (Merges(*r)) members_.push_back({{r->material.get(), r->Object().Layer()}, r});
@@ -105,7 +105,7 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
             g = std::move(old->second);
         } else {
             g.signature = signature;
-            Build(g, group);
+            Build(g, group, merged);
             changed = true;
         }
     }
@@ -118,7 +118,8 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& active) {
     for (const auto& [key, g] : groups_) chunks_.insert(chunks_.end(), g.chunks.begin(), g.chunks.end());
 }
 
-void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& members) {
+void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& members,
+                          const MergedMesh& merged) {
     std::vector<Piece> pieces;
     pieces.reserve(members.size());
     for (const MeshRenderer* r : members) {
@@ -156,6 +157,8 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
                 AppendWorld(*mesh, piece, it->renderer->Object().WorldMatrix());
             }
             mesh->Changed();
+            mesh->drawOnly = true;  // a rebuild merges the pieces again, never this mesh
+            if (merged) merged(mesh);
             return mesh;
         };
         auto mesh = merge(false);

@@ -5,6 +5,7 @@
 // only when one of its renderers comes, goes, moves or changes mesh.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -30,11 +31,13 @@ public:
     };
 
     /// Whether a renderer is drawn through a chunk rather than on its own: static, opaque and
-    /// not an overlay or sky, nor clipped.
+    /// not an overlay or sky, nor clipped, nor with a Mesh::drawOnly mesh (whose arrays go).
     static bool Merges(const MeshRenderer& renderer);
 
+    /// Called with each merged mesh as soon as it is made, before the next (to upload it at once).
+    using MergedMesh = std::function<void(const MeshPtr&)>;
     /// Brings the chunks up to date with the active renderers; once a frame.
-    void Update(const std::vector<MeshRenderer*>& active);
+    void Update(const std::vector<MeshRenderer*>& active, const MergedMesh& merged = {});
     const std::vector<Chunk>& Chunks() const { return chunks_; }
 
     /// Most triangles, and vertices, in one chunk (a single larger mesh stays whole).
@@ -56,7 +59,7 @@ private:
         Key key;
         const MeshRenderer* renderer;
     };
-    void Build(Group& group, std::vector<const MeshRenderer*>& members);
+    void Build(Group& group, std::vector<const MeshRenderer*>& members, const MergedMesh& merged);
 
     std::map<Key, Group> groups_;
     std::vector<Member> members_;  ///< Reused from frame to frame.

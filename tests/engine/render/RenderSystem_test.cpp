@@ -257,6 +257,22 @@ TEST_F(RenderSystemTest, ChangedMeshesAndTexturesAreUploadedAgain) {
     ExpectNear(Center(renderer->Capture()), {0, 0, 0}, 1, "after new vertex colours");
 }
 
+TEST_F(RenderSystemTest, ADrawOnlyMeshKeepsDrawingAfterItsArraysAreFreed) {
+    FrontCamera();
+    MeshRenderer& r = Place("Panel", Panel(4, 4), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0});
+    r.mesh->drawOnly = true;
+    const Bounds bounds = r.mesh->GetBounds();
+    EXPECT_EQ(Center(renderer->Capture()).g, 255);
+    EXPECT_TRUE(r.mesh->vertices.empty() && r.mesh->indices.empty()) << "freed once uploaded";
+    EXPECT_EQ(r.mesh->vertices.capacity(), 0u);
+    EXPECT_EQ(r.mesh->GetBounds().Size(), bounds.Size()) << "bounds stay for culling";
+    EXPECT_EQ(Center(renderer->Capture()).g, 255) << "the GPU copy draws on";
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 2);
+
+    r.isStatic = true;  // a mesh without arrays cannot be merged, so it stays on its own
+    EXPECT_EQ(Center(renderer->Capture()).g, 255) << "static";
+}
+
 class StaticBatchingTest : public RenderSystemTest {
 protected:
     static constexpr int kSide = 20;
@@ -295,6 +311,7 @@ TEST_F(StaticBatchingTest, MergedStaticPiecesTakeFewDrawCallsAndLookTheSame) {
     for (size_t i = 0; i < separate.rgba.size(); ++i)
         differing += std::abs(separate.rgba[i] - merged.rgba[i]) > 8;
     EXPECT_LT(differing, static_cast<int>(separate.rgba.size() / 200)) << "merging changes the picture";
+    EXPECT_EQ(renderer->Capture().rgba, merged.rgba) << "chunks draw on once their arrays are freed";
 }
 
 TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfView) {
