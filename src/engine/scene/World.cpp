@@ -78,6 +78,18 @@ void SetBit(std::vector<uint64_t>& bits, size_t slot, bool on) {
     }
     bits[word] = on ? bits[word] | bit : bits[word] & ~bit;
 }
+
+/// The first set bit at or after `from` and before `end` of a bit set read a word at a time by `wordAt`
+/// (`words` of them); `end` when none.
+template <typename WordAt>
+size_t NextSet(WordAt&& wordAt, size_t words, size_t from, size_t end) {
+    for (size_t word = from / 64; word < words && word * 64 < end; ++word) {
+        uint64_t bits = wordAt(word);
+        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+        if (bits) return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+    }
+    return end;
+}
 }  // namespace
 
 void World::Register(Component& c) {
@@ -103,13 +115,8 @@ size_t World::HookIndex(uint8_t skipBit) {
 
 size_t World::NextVisit(size_t h, size_t from, size_t end) const {
     const std::vector<uint64_t>& takes = takes_[h];
-    const size_t words = std::min(takes.size(), live_.size());
-    for (size_t word = from / 64; word < words && word * 64 < end; ++word) {
-        uint64_t bits = takes[word] & live_[word];
-        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
-        if (bits) return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-    }
-    return end;
+    return NextSet([&](size_t word) { return takes[word] & live_[word]; }, std::min(takes.size(), live_.size()),
+                   from, end);
 }
 
 void World::NoteHooked(Component& c) {
@@ -123,23 +130,10 @@ void World::NoteHooked(Component& c) {
 
 void World::MarkLive(size_t slot, bool live) { SetBit(live_, slot, live); }
 
-void World::MarkStarting(size_t slot, bool waiting) {
-    const size_t word = slot / 64;
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    if (word >= starting_.size()) {
-        if (!waiting) return;
-        starting_.resize(word + 1, 0);
-    }
-    starting_[word] = waiting ? starting_[word] | bit : starting_[word] & ~bit;
-}
+void World::MarkStarting(size_t slot, bool waiting) { SetBit(starting_, slot, waiting); }
 
 size_t World::NextStarting(size_t from) const {
-    for (size_t word = from / 64; word < starting_.size(); ++word) {
-        uint64_t bits = starting_[word];
-        if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
-        if (bits) return word * 64 + static_cast<size_t>(std::countr_zero(bits));
-    }
-    return SIZE_MAX;
+    return NextSet([&](size_t word) { return starting_[word]; }, starting_.size(), from, SIZE_MAX);
 }
 
 void World::CompactComponents() {

@@ -101,6 +101,38 @@ SlotGroove::Line SlotGroove::LineAt(Vec3 pin) const {
     return line;
 }
 
+void SlotGroove::Reseat(engine::RigidBody& chassis, engine::RigidBody* pinBody,
+                        const engine::ConfigurableJoint* rail) {
+    // Put back by the recovery: the pin drops into the groove where the guide is, the car lines up with
+    // the lane and comes to rest.
+    wasKinematic_ = false;
+    lost_ = 0;
+    if (coasting_) chassis.drag = drivenDrag_;
+    coasting_ = false;
+    holding_ = true;
+    overSeconds_ = 0;
+    const Vec3 seat = carphysics::SimPosition(Object());
+    const Line line = LineAt(seat);
+    // Never further from the target than the guide measured last: it would count that as leaving.
+    // Nor within its reach: it would pass the target with the car at rest, and measure its next
+    // limit from there, where the car's first sway on its springs counts as leaving.
+    const Vec3 goal = target_->Position();
+    const float distance = glm::distance(line.point, goal);
+    const float most = guide->distanciainicial - grip.seatMargin;
+    const float least = std::min(guide->folga + grip.seatMargin, most);
+    const Vec3 point = line.point + line.tangent * (distance - std::clamp(distance, least, most));
+    const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
+    const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
+    carphysics::Place(*guide->Chassi, point - facing * pinLocal, facing);
+    carphysics::Place(Object(), point, carphysics::SimRotation(Object()));
+    chassis.SetVelocity(Vec3(0));
+    chassis.SetAngularVelocity(Vec3(0));
+    if (pinBody) {
+        pinBody->SetVelocity(Vec3(0));
+        pinBody->SetAngularVelocity(Vec3(0));
+    }
+}
+
 void SlotGroove::BeforeStep(float dt) {
     if (!guide || !car || !guide->Chassi || car->onlinemode || dt <= 0) return;
     engine::RigidBody* chassis = carphysics::BodyOn(*guide->Chassi);
@@ -114,34 +146,7 @@ void SlotGroove::BeforeStep(float dt) {
     }
     const engine::ConfigurableJoint* rail = guide->trilho.Get();
     if (wasKinematic_) {
-        // Put back by the recovery: the pin drops into the groove where the guide is, the car lines up
-        // with the lane and comes to rest.
-        wasKinematic_ = false;
-        lost_ = 0;
-        if (coasting_) chassis->drag = drivenDrag_;
-        coasting_ = false;
-        holding_ = true;
-        overSeconds_ = 0;
-        const Vec3 seat = carphysics::SimPosition(Object());
-        const Line line = LineAt(seat);
-        // Never further from the target than the guide measured last: it would count that as leaving.
-        // Nor within its reach: it would pass the target with the car at rest, and measure its next
-        // limit from there, where the car's first sway on its springs counts as leaving.
-        const Vec3 goal = target_->Position();
-        const float distance = glm::distance(line.point, goal);
-        const float most = guide->distanciainicial - grip.seatMargin;
-        const float least = std::min(guide->folga + grip.seatMargin, most);
-        const Vec3 point = line.point + line.tangent * (distance - std::clamp(distance, least, most));
-        const engine::Quat facing = engine::LookRotation(line.tangent, line.up);
-        const Vec3 pinLocal = rail ? rail->anchor : Vec3(0);
-        carphysics::Place(*guide->Chassi, point - facing * pinLocal, facing);
-        carphysics::Place(Object(), point, carphysics::SimRotation(Object()));
-        chassis->SetVelocity(Vec3(0));
-        chassis->SetAngularVelocity(Vec3(0));
-        if (pinBody) {
-            pinBody->SetVelocity(Vec3(0));
-            pinBody->SetAngularVelocity(Vec3(0));
-        }
+        Reseat(*chassis, pinBody, rail);
         if (kinematic) return;
     }
     // Put back and not yet powered, the car is held where it was set down: on a climb it would roll

@@ -17,6 +17,7 @@
 namespace engine {
 class Object;
 class RigidBody;
+class ConfigurableJoint;
 }  // namespace engine
 class WayFollow;
 class CarAcceleration;
@@ -89,6 +90,8 @@ private:
     /// The car has left its slot: the sideways force the groove gave is gone, and the tyres trip the car
     /// over the outside of the bend, tail first.
     void Trip(engine::RigidBody& chassis, engine::Vec3 pin, const Line& line);
+    /// Put back by the recovery: seats the pin on the lane, within reach of its target, and stops the car.
+    void Reseat(engine::RigidBody& chassis, engine::RigidBody* pinBody, const engine::ConfigurableJoint* rail);
     /// Put back and settling: the car stays where it was set down, its pin eased on along the lane.
     void Settle(engine::RigidBody& chassis);
     /// Carries the car along the flight line: level with it, pitched to it, gravity borne.

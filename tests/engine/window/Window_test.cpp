@@ -32,6 +32,15 @@ private:
     std::optional<std::string> old_;
 };
 
+/// The game's host in a small silent window, on a clock the test moves.
+std::unique_ptr<Host> SmallHost(std::string& error) {
+    HostSettings settings;
+    settings.size = {320, 180};
+    settings.sound = false;
+    settings.clock = std::make_unique<ManualClock>();
+    return Host::Create(std::move(settings), error);
+}
+
 TEST(Window, WithoutADisplayThereIsNoWindowAndALogLine) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
@@ -83,12 +92,8 @@ TEST(Window, MinimisingPausesAndTheSystemsWarningsReachTheBehaviours) {
         void OnPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
         void OnLowMemory() override { heard.push_back("low memory"); }
     };
-    HostSettings settings;
-    settings.size = {320, 180};
-    settings.sound = false;
-    settings.clock = std::make_unique<ManualClock>();
     std::string error;
-    auto host = Host::Create(std::move(settings), error);
+    auto host = SmallHost(error);
     ASSERT_TRUE(host) << error;
     auto& listener = Object::Create("Listener").AddComponent<Listener>();
     const auto push = [](Uint32 type, Uint8 windowEvent = 0) {
@@ -114,12 +119,8 @@ TEST(Window, MinimisingPausesAndTheSystemsWarningsReachTheBehaviours) {
 TEST(Window, AGamepadPluggedInWhileTheGameRunsWorksItsSticksAndButtons) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "no display (run under Xvfb)";
-    HostSettings settings;
-    settings.size = {320, 180};
-    settings.sound = false;
-    settings.clock = std::make_unique<ManualClock>();
     std::string error;
-    auto host = Host::Create(std::move(settings), error);
+    auto host = SmallHost(error);
     ASSERT_TRUE(host) << error;
     host->Frame();
     // SDL's own virtual device stands in for a pad on the desk: it reaches the game through the same
