@@ -34,7 +34,8 @@ std::optional<std::string> ApplySecrets() {
         }
     }
     if (const char* phrase = std::getenv("RAVOLT_CONFIG_PASS_PHRASE")) {
-        if (std::string_view(phrase).size() != 11) return std::string("RAVOLT_CONFIG_PASS_PHRASE: expected 11 characters");
+        if (std::string_view(phrase).size() != 11)
+            return std::string("RAVOLT_CONFIG_PASS_PHRASE: expected 11 characters");
         core.configPassPhrase = phrase;
     }
     if (const char* assets = std::getenv("RAVOLT_ASSETS_DIR")) core.assetsFolder = assets;

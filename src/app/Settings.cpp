@@ -31,7 +31,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 bool IsPlatformName(const std::string& name) {
     if (name.empty() || name.size() > 32) return false;
     for (char c : name) {
-        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))) return false;
+        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))))
+            return false;
     }
     return true;
 }
@@ -46,8 +47,9 @@ void DeclareSettings(engine::CommandLine& cl, RawSettings& raw) {
     cl.AddOption("--scene", "NAME",
                  "Load the player's state, set the race time scale and open this scene (default: the splash)",
                  raw.scene, "RAVOLT_SCENE");
-    cl.AddOption("--platform", "NAME", "The platform reported to the game: linux, android, ... (default: linux)",
-                 raw.platform, "RAVOLT_PLATFORM");
+    cl.AddOption("--platform", "NAME",
+                 "The platform reported to the game: linux, android, ... (default: linux)", raw.platform,
+                 "RAVOLT_PLATFORM");
     cl.AddOption("--size", "WxH", "Window size in pixels (default: 1280x720)", raw.size, "RAVOLT_SIZE");
     cl.AddSwitch("--fullscreen", "Fill the screen", raw.fullscreen, "RAVOLT_FULLSCREEN");
     cl.AddOption("--seed", "N", "Seed of the random generator, 0 to 4294967295 (default: random)", raw.seed,

@@ -10,14 +10,14 @@
 namespace app {
 
 struct Settings {
-    std::string dataDir;                ///< The data folder; also the working directory.
-    std::string server;                 ///< Scheme and host of the web server; empty: no server.
-    std::string scene;                  ///< The scene to open; empty: the splash.
-    std::string platform;               ///< The platform reported to the game; empty: the real one.
-    int width = 1280;                   ///< Window or frame size in pixels.
+    std::string dataDir;   ///< The data folder; also the working directory.
+    std::string server;    ///< Scheme and host of the web server; empty: no server.
+    std::string scene;     ///< The scene to open; empty: the splash.
+    std::string platform;  ///< The platform reported to the game; empty: the real one.
+    int width = 1280;      ///< Window or frame size in pixels.
     int height = 720;
     bool fullscreen = false;
-    std::optional<uint32_t> seed;       ///< Seed of the shared random generator; random when absent.
+    std::optional<uint32_t> seed;  ///< Seed of the shared random generator; random when absent.
 };
 
 /// The flags as text, before they are checked.

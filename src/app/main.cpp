@@ -8,7 +8,8 @@
 #include "engine/host/Host.h"
 
 int main(int argc, char** argv) {
-    engine::CommandLine commandLine("ravolt", "Ravolt: slot-car racing. You work the throttle; the slot steers.");
+    engine::CommandLine commandLine("ravolt",
+                                    "Ravolt: slot-car racing. You work the throttle; the slot steers.");
     app::RawSettings raw;
     app::DeclareSettings(commandLine, raw);
     app::Settings settings;

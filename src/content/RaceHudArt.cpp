@@ -52,8 +52,9 @@ void PaintCamera(engine::Mesh& mesh, float upp, int camera) {
     const Color dim{1, 1, 1, 0.45f};
     if (camera == 0) {
         // From above: the car seen from the sky inside a frame, an arrow looking down on it.
-        p.Stroke(std::vector<Vec2>{{-0.8f, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.5f}, {-0.8f, 0.5f}, {-0.8f, -0.8f}},
-                 0.14f, dim);
+        p.Stroke(
+            std::vector<Vec2>{{-0.8f, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.5f}, {-0.8f, 0.5f}, {-0.8f, -0.8f}},
+            0.14f, dim);
         p.RoundedRect({-0.22f, -0.62f, 0.44f, 0.9f}, 0.16f, kWhite);
         const std::vector<Vec2> arrow = {{-0.3f, 0.95f}, {0.3f, 0.95f}, {0, 0.6f}};
         p.ConvexPolygon(arrow, kWhite);
@@ -95,7 +96,8 @@ void PaintStartLights(engine::Mesh& mesh, float upp) {
     p.RoundedRect({-3.45f, -0.85f, 6.9f, 1.7f}, 0.45f, Color::FromHex(0x0b0c10));
     p.RoundedRect({-3.3f, -0.7f, 6.6f, 1.4f}, 0.35f, Color::FromHex(0x23262e));
     // A dark socket round each lamp, so that an unlit one still reads as a lamp.
-    for (int i = 0; i < kStartLamps; ++i) p.Disk(StartLampCentre(i), kStartLampSize * 0.56f, Color::FromHex(0x0b0c10));
+    for (int i = 0; i < kStartLamps; ++i)
+        p.Disk(StartLampCentre(i), kStartLampSize * 0.56f, Color::FromHex(0x0b0c10));
     p.Done();
 }
 

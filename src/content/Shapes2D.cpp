@@ -13,9 +13,13 @@ Vec2 Direction(float degrees) {
     return Vec2(std::cos(a), std::sin(a));
 }
 
-Vec2 Polar(Vec2 c, float r, float degrees) { return c + Direction(degrees) * r; }
+Vec2 Polar(Vec2 c, float r, float degrees) {
+    return c + Direction(degrees) * r;
+}
 
-Vec2 Normalized(Vec2 v) { return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec2(0); }
+Vec2 Normalized(Vec2 v) {
+    return glm::dot(v, v) > 1e-12f ? glm::normalize(v) : Vec2(0);
+}
 
 }  // namespace
 
@@ -49,7 +53,9 @@ void Painter::Fringe(std::span<const Vec2> points, std::span<const Vec2> outward
     }
 }
 
-void Painter::Disk(Vec2 center, float radius, Color color, int segments) { RadialDisk(center, radius, color, color, segments); }
+void Painter::Disk(Vec2 center, float radius, Color color, int segments) {
+    RadialDisk(center, radius, color, color, segments);
+}
 
 void Painter::RadialDisk(Vec2 center, float radius, Color inner, Color outer, int segments) {
     const uint32_t mid = Add(center, inner);
@@ -71,7 +77,8 @@ void Painter::Ring(Vec2 center, float inner, float outer, Color color, float a0,
     // The marker's ring is painted afresh at every size it takes: the directions are worked out once
     // for each edge between steps, which both of its steps share.
     std::vector<Vec2> directions(static_cast<size_t>(steps) + 1);
-    for (int i = 0; i <= steps; ++i) directions[static_cast<size_t>(i)] = Direction(a0 + (a1 - a0) * i / steps);
+    for (int i = 0; i <= steps; ++i)
+        directions[static_cast<size_t>(i)] = Direction(a0 + (a1 - a0) * i / steps);
     mesh_.vertices.reserve(mesh_.vertices.size() + static_cast<size_t>(steps) * (f > 0 ? 8 : 4));
     mesh_.indices.reserve(mesh_.indices.size() + static_cast<size_t>(steps) * (f > 0 ? 18 : 6));
     for (int i = 0; i < steps; ++i) {
@@ -81,7 +88,8 @@ void Painter::Ring(Vec2 center, float inner, float outer, Color color, float a0,
         Tri(pi, po, no);
         Tri(pi, no, ni);
         if (f > 0) {
-            const uint32_t fo0 = Add(center + s * (outer + f), clear), fo1 = Add(center + e * (outer + f), clear);
+            const uint32_t fo0 = Add(center + s * (outer + f), clear),
+                           fo1 = Add(center + e * (outer + f), clear);
             Tri(po, fo0, fo1);
             Tri(po, fo1, no);
             const float in = std::max(0.0f, inner - f);

@@ -23,7 +23,8 @@ public:
     /// A filled circle whose colour runs from `inner` at the centre to `outer` at the rim.
     void RadialDisk(Vec2 center, float radius, Color inner, Color outer, int segments = 96);
     /// A band between two radii, from angle a0 to a1 (degrees, 0 = +x, counter-clockwise).
-    void Ring(Vec2 center, float inner, float outer, Color color, float a0 = 0, float a1 = 360, int segments = 128);
+    void Ring(Vec2 center, float inner, float outer, Color color, float a0 = 0, float a1 = 360,
+              int segments = 128);
     /// A rectangle with rounded corners.
     void RoundedRect(engine::Rect rect, float radius, Color color, int cornerSegments = 10);
     /// A rectangle whose colour runs from `bottom` to `top`; no fringe.

@@ -29,7 +29,8 @@ std::vector<Vec2> TrackLine(float offset) {
 }
 
 void BadgeFace(shapes::Painter& p) {
-    p.RadialDisk({0, -0.07f}, 1.12f, theme::kBackgroundLow.WithAlpha(0.85f), theme::kBackgroundLow.WithAlpha(0));
+    p.RadialDisk({0, -0.07f}, 1.12f, theme::kBackgroundLow.WithAlpha(0.85f),
+                 theme::kBackgroundLow.WithAlpha(0));
     p.Disk({0, 0}, 0.9f, theme::kCharcoal);
     p.RadialDisk({-0.25f, 0.35f}, 0.75f, engine::Color{1, 1, 1, 0.08f}, engine::Color{1, 1, 1, 0});
 }
@@ -67,12 +68,14 @@ void Car(shapes::Painter& p) {
     const std::vector<Vec2> body = {pt(-0.16f, -0.075f), pt(0.14f, -0.075f), pt(0.21f, -0.025f),
                                     pt(0.21f, 0.025f),   pt(0.14f, 0.075f),  pt(-0.16f, 0.075f)};
     p.ConvexPolygon(body, theme::kText);
-    const std::vector<Vec2> stripe = {pt(-0.16f, -0.018f), pt(0.21f, -0.018f), pt(0.21f, 0.018f), pt(-0.16f, 0.018f)};
+    const std::vector<Vec2> stripe = {pt(-0.16f, -0.018f), pt(0.21f, -0.018f), pt(0.21f, 0.018f),
+                                      pt(-0.16f, 0.018f)};
     p.ConvexPolygon(stripe, theme::kAccent);
     const std::vector<Vec2> canopy = {pt(-0.06f, -0.045f), pt(0.06f, -0.04f), pt(0.09f, 0), pt(0.06f, 0.04f),
                                       pt(-0.06f, 0.045f)};
     p.ConvexPolygon(canopy, theme::kPanel);
-    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f), pt(-0.2f, 0.085f)};
+    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f),
+                                    pt(-0.2f, 0.085f)};
     p.ConvexPolygon(wing, theme::kCharcoal);
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
-#include "core/requests/SendStatistics.h"
 #include "core/TrackEditorHandOff.h"
+#include "core/requests/SendStatistics.h"
 #include "core/store/PlayerPrefsX.h"
 #include "engine/text/Number.h"
 
@@ -39,7 +39,9 @@ void AppendId(const std::string& id) {
     PlayerPrefsX::SetStringArray(kListKey, ids);
 }
 
-void SendUsageEvent(const std::string& event) { SendStatistics::send(event); }
+void SendUsageEvent(const std::string& event) {
+    SendStatistics::send(event);
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include "engine/text/Number.h"
 
 namespace {
-std::string AchievementKey(const char* suffix) { return engine::Device::UniqueIdentifier() + suffix; }
+std::string AchievementKey(const char* suffix) {
+    return engine::Device::UniqueIdentifier() + suffix;
+}
 
 /// The number after the first five characters ("Pista"), when it reads as a whole number.
 std::optional<int> TrackNumber(const std::string& s) {
@@ -14,22 +16,50 @@ std::optional<int> TrackNumber(const std::string& s) {
 }
 }  // namespace
 
-std::string GlobalInfo::KEY_BEAT_FIRST_TRACK() { return AchievementKey("KeyBeatFirstTrack"); }
-std::string GlobalInfo::KEY_NOVICE_RACER() { return AchievementKey("KeyNoviceRacer"); }
-std::string GlobalInfo::KEY_ADVANCED_RACER() { return AchievementKey("KeyAdvancedRacer"); }
-std::string GlobalInfo::KEY_PRO_RACER() { return AchievementKey("KeyProRacer"); }
-std::string GlobalInfo::KEY_SKILLED_RACER() { return AchievementKey("KeySkilledRacer"); }
-std::string GlobalInfo::KEY_PIECE_OF_CAKE() { return AchievementKey("KeyPieceOfCake"); }
-std::string GlobalInfo::KEY_BUILD_5_TRACKS() { return AchievementKey("KeyBuild5Tracks"); }
-std::string GlobalInfo::KEY_BUILD_20_TRACKS() { return AchievementKey("KeyBuild20Tracks"); }
-std::string GlobalInfo::KEY_BEAT_GHOST_TRACKS() { return AchievementKey("KeyBeatGhostTracks"); }
-std::string GlobalInfo::KEY_BEAT_GHOST_7_TRACKS() { return AchievementKey("KeyBeatGhost7Tracks"); }
-std::string GlobalInfo::KEY_BEAT_GHOST_14_TRACKS() { return AchievementKey("KeyBeatGhost14Tracks"); }
+std::string GlobalInfo::KEY_BEAT_FIRST_TRACK() {
+    return AchievementKey("KeyBeatFirstTrack");
+}
+std::string GlobalInfo::KEY_NOVICE_RACER() {
+    return AchievementKey("KeyNoviceRacer");
+}
+std::string GlobalInfo::KEY_ADVANCED_RACER() {
+    return AchievementKey("KeyAdvancedRacer");
+}
+std::string GlobalInfo::KEY_PRO_RACER() {
+    return AchievementKey("KeyProRacer");
+}
+std::string GlobalInfo::KEY_SKILLED_RACER() {
+    return AchievementKey("KeySkilledRacer");
+}
+std::string GlobalInfo::KEY_PIECE_OF_CAKE() {
+    return AchievementKey("KeyPieceOfCake");
+}
+std::string GlobalInfo::KEY_BUILD_5_TRACKS() {
+    return AchievementKey("KeyBuild5Tracks");
+}
+std::string GlobalInfo::KEY_BUILD_20_TRACKS() {
+    return AchievementKey("KeyBuild20Tracks");
+}
+std::string GlobalInfo::KEY_BEAT_GHOST_TRACKS() {
+    return AchievementKey("KeyBeatGhostTracks");
+}
+std::string GlobalInfo::KEY_BEAT_GHOST_7_TRACKS() {
+    return AchievementKey("KeyBeatGhost7Tracks");
+}
+std::string GlobalInfo::KEY_BEAT_GHOST_14_TRACKS() {
+    return AchievementKey("KeyBeatGhost14Tracks");
+}
 
-std::string GlobalInfo::PlayerName() { return playerNameLoad.value_or(""); }
-void GlobalInfo::SetPlayerName(std::string name) { playerNameLoad = std::move(name); }
+std::string GlobalInfo::PlayerName() {
+    return playerNameLoad.value_or("");
+}
+void GlobalInfo::SetPlayerName(std::string name) {
+    playerNameLoad = std::move(name);
+}
 
-int GlobalInfo::getIndex(const std::string& s) { return TrackNumber(s).value_or(-1); }
+int GlobalInfo::getIndex(const std::string& s) {
+    return TrackNumber(s).value_or(-1);
+}
 
 std::string GlobalInfo::getNext(const std::string& s) {
     const std::optional<int> n = TrackNumber(s);

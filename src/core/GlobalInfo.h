@@ -21,68 +21,77 @@ class Object;
 class GlobalInfo : public engine::Behaviour {
 public:
     /// The race mode of the current or last race; the ranking screen shows the names in capitals.
-    enum class GameModes { Practice = 0, Championship = 1, ExtraTracks = 2, GhostMode = 3, YourTracks = 4,
-                           Contest = 5, Community = 6 };
+    enum class GameModes {
+        Practice = 0,
+        Championship = 1,
+        ExtraTracks = 2,
+        GhostMode = 3,
+        YourTracks = 4,
+        Contest = 5,
+        Community = 6
+    };
     /// The race camera; `cameraSec` holds these numbers as a plain int.
     enum class CameraMode { TOP = 0, RACER = 1, PERSPEC = 2 };
 
     // ---- Options ("camera", "volumemusic", "volumefx", "difficulty", "playerName", "playerEmail")
-    static inline int cameraSec = 0;             ///< Race camera, a CameraMode number.
-    static inline float volumemusic = 1.0f;      ///< Music volume, 0 to 1.
-    static inline float volumefx = 1.0f;         ///< Effect volume, 0 to 1.
-    static inline int difficulty = 0;            ///< 0 easy, 1 normal, 2 hard.
+    static inline int cameraSec = 0;                          ///< Race camera, a CameraMode number.
+    static inline float volumemusic = 1.0f;                   ///< Music volume, 0 to 1.
+    static inline float volumefx = 1.0f;                      ///< Effect volume, 0 to 1.
+    static inline int difficulty = 0;                         ///< 0 easy, 1 normal, 2 hard.
     static inline std::optional<std::string> playerNameLoad;  ///< The player's name; none until loaded.
-    static inline std::string PlayerEmail;       ///< The older screens' e-mail address; "" when none.
+    static inline std::string PlayerEmail;  ///< The older screens' e-mail address; "" when none.
 
     // ---- Coins: only through getGrana, setGrana, addToGrana and subFromGrana
-    static inline uint32_t money = 0;            ///< The balance, camouflaged.
-    static inline int camuflagemGrana = 0;       ///< Rotation width of the camouflage, 5 to 24 once set.
+    static inline uint32_t money = 0;       ///< The balance, camouflaged.
+    static inline int camuflagemGrana = 0;  ///< Rotation width of the camouflage, 5 to 24 once set.
 
     // ---- Progress
-    static inline std::array<std::vector<int>, 3> PositionsByTrack{std::vector<int>(20), std::vector<int>(20),
-                                                                   std::vector<int>(20)};  ///< [difficulty][track]: 0 never, 1 won, 2-4.
+    static inline std::array<std::vector<int>, 3> PositionsByTrack{
+        std::vector<int>(20), std::vector<int>(20),
+        std::vector<int>(20)};  ///< [difficulty][track]: 0 never, 1 won, 2-4.
     static inline std::vector<float> BestTimeByTrack = std::vector<float>(30);  ///< Best lap, s; 0 none.
     static inline std::vector<int> LastSlots = std::vector<int>(30);            ///< A lane per track.
-    static inline std::vector<float> TotalTimes = std::vector<float>(30);       ///< Best race total, s; 0 none.
-    static inline int numberGhostBeated = 0;         ///< Ghost races finished faster than the ghost.
-    static inline int nivelNoviceCompletado = 0;     ///< 1 once the novice prize car was awarded.
-    static inline int nivelAdvancedCompletado = 0;   ///< 1 once the advanced prize car was awarded.
-    static inline int nivelProCompletado = 0;        ///< 1 once the pro prize car was awarded.
+    static inline std::vector<float> TotalTimes = std::vector<float>(30);  ///< Best race total, s; 0 none.
+    static inline int numberGhostBeated = 0;           ///< Ghost races finished faster than the ghost.
+    static inline int nivelNoviceCompletado = 0;       ///< 1 once the novice prize car was awarded.
+    static inline int nivelAdvancedCompletado = 0;     ///< 1 once the advanced prize car was awarded.
+    static inline int nivelProCompletado = 0;          ///< 1 once the pro prize car was awarded.
     static inline int nivelExtraTracksCompletado = 0;  ///< 1 once the last prize car was awarded.
-    static inline int IsFirstTimeOnGhostMode = 0;    ///< 1 once ghost mode's introduction was shown.
-    static inline int UnlockedAdvancedLevel = 0;     ///< The older track screen found advanced open.
-    static inline int UnlockedProLevel = 0;          ///< The older track screen found pro open.
+    static inline int IsFirstTimeOnGhostMode = 0;      ///< 1 once ghost mode's introduction was shown.
+    static inline int UnlockedAdvancedLevel = 0;       ///< The older track screen found advanced open.
+    static inline int UnlockedProLevel = 0;            ///< The older track screen found pro open.
 
     // ---- Owned items and the equipped set-up
-    static inline std::vector<bool> Cars = std::vector<bool>(20);    ///< By car id; 16-19 prize cars.
+    static inline std::vector<bool> Cars = std::vector<bool>(20);  ///< By car id; 16-19 prize cars.
     static inline std::vector<bool> Chassi = std::vector<bool>(6);
     static inline std::vector<bool> Wheel = std::vector<bool>(6);
     static inline std::vector<bool> Engine = std::vector<bool>(6);
-    static inline std::vector<int> Equipments = std::vector<int>(50);  ///< 0 car, 1 chassis, 4 tyre, 8 engine, 7 refill.
+    static inline std::vector<int> Equipments =
+        std::vector<int>(50);  ///< 0 car, 1 chassis, 4 tyre, 8 engine, 7 refill.
 
     // ---- Race hand-off and per-run values
-    static inline int categorySelected = 0;      ///< First track of a category: 0, 6, 11 or 14.
-    static inline bool isQuickPlay = false;      ///< A practice or quick race runs.
-    static inline bool isCustomTrack = false;    ///< The race runs on a player-built track.
+    static inline int categorySelected = 0;    ///< First track of a category: 0, 6, 11 or 14.
+    static inline bool isQuickPlay = false;    ///< A practice or quick race runs.
+    static inline bool isCustomTrack = false;  ///< The race runs on a player-built track.
     static inline GameModes currentGameMode = GameModes::Championship;
     static inline bool GhostModeEnabled = false;          ///< This loading is a ghost-mode loading.
     static inline bool GhostDataLoadedSucessful = false;  ///< The last ghost download produced a ghost.
     static inline std::optional<std::string> PlayerCountryCode;  ///< Never determined; sent as "".
-    static inline bool sessionsStarted = false;           ///< "Session_Started" was reported.
-    static inline bool showMessageUGCCommunity = true;    ///< The community screen's content warning.
-    static inline bool showMessageUGCContest = true;      ///< The contest screen's content warning.
-    static inline int isParticipatingContest = 0;         ///< 1 once signed up for the contest.
-    static inline int contestWarningTimes = 0;            ///< Times the contest invitation came up.
-    static inline int likedInFacebook = 0;                ///< 1 once the social page was opened.
-    static inline float luz = 0.25f;                      ///< Race camera headlight brightness.
-    static inline bool PlayerPrefsLoaded = false;         ///< The loader has run in this process.
+    static inline bool sessionsStarted = false;                  ///< "Session_Started" was reported.
+    static inline bool showMessageUGCCommunity = true;           ///< The community screen's content warning.
+    static inline bool showMessageUGCContest = true;             ///< The contest screen's content warning.
+    static inline int isParticipatingContest = 0;                ///< 1 once signed up for the contest.
+    static inline int contestWarningTimes = 0;                   ///< Times the contest invitation came up.
+    static inline int likedInFacebook = 0;                       ///< 1 once the social page was opened.
+    static inline float luz = 0.25f;                             ///< Race camera headlight brightness.
+    static inline bool PlayerPrefsLoaded = false;                ///< The loader has run in this process.
 
     // ---- Scene names
     /// The 20 built-in race scenes by track index, then the prize scene.
     static inline const std::vector<std::string> listScenesGameplay = {
-        "Pista00", "Pista01", "Pista02", "Pista03", "Pista04", "Pista05", "Pista06", "Pista07",
-        "Pista08", "Pista09", "Pista10", "Pista11", "Pista12", "Pista13", "Pista14", "Pista15",
-        "Pista16", "Pista17", "Pista18", "Pista19", "FinalDeJogo"};
+        "Pista00", "Pista01", "Pista02", "Pista03", "Pista04", "Pista05", "Pista06",
+        "Pista07", "Pista08", "Pista09", "Pista10", "Pista11", "Pista12", "Pista13",
+        "Pista14", "Pista15", "Pista16", "Pista17", "Pista18", "Pista19", "FinalDeJogo"};
     static inline std::string loadingStartDatabase = "Loading_Veyra_Starting_Database_Mobile_New";
     static inline std::string loading = "Loading_Veyra_Mobile_New";
     static inline std::string novice = "TrackselectionNovice_Veyra_Mobile";
@@ -107,15 +116,25 @@ public:
 
     /// Car model names by car id, as the lap-record upload sends them.
     static inline const std::vector<std::string> carsNamesDB = {
-        "ORIENTMODEL", "TROTTERMODEL", "LUXEMODEL",   "SNAKEMODEL",      "SPEEDXMODEL",
-        "STEALTHMODEL", "DAYTONAMODEL", "CHAMPIONMODEL", "FORMULAMODEL", "CADILACMODEL",
-        "FORDMODEL",   "DODGEMODEL",   "MARANELLOMODEL", "SPEEDSTEROMODEL", "BUGGERMODEL",
-        "GREASEROMODEL", "CAPONEMODEL", "ELIOTMODEL", "INDIEMODEL",      "WINGMODEL"};
+        "ORIENTMODEL",   "TROTTERMODEL", "LUXEMODEL",      "SNAKEMODEL",      "SPEEDXMODEL",
+        "STEALTHMODEL",  "DAYTONAMODEL", "CHAMPIONMODEL",  "FORMULAMODEL",    "CADILACMODEL",
+        "FORDMODEL",     "DODGEMODEL",   "MARANELLOMODEL", "SPEEDSTEROMODEL", "BUGGERMODEL",
+        "GREASEROMODEL", "CAPONEMODEL",  "ELIOTMODEL",     "INDIEMODEL",      "WINGMODEL"};
 
     // ---- Achievement keys: the device identifier followed by a suffix; nothing stores under them
-    enum AchievementIndex { IdxBeatFirstTrack = 0, IdxNoviceRacer, IdxAdvancedRacer, IdxProRacer,
-                            IdxSkilledRacer, IdxPieceOfCake, IdxBuild5Tracks, IdxBuild20Tracks,
-                            IdxBeatGhostTracks, IdxBeatGhost7Tracks, IdxBeatGhost14Tracks };
+    enum AchievementIndex {
+        IdxBeatFirstTrack = 0,
+        IdxNoviceRacer,
+        IdxAdvancedRacer,
+        IdxProRacer,
+        IdxSkilledRacer,
+        IdxPieceOfCake,
+        IdxBuild5Tracks,
+        IdxBuild20Tracks,
+        IdxBeatGhostTracks,
+        IdxBeatGhost7Tracks,
+        IdxBeatGhost14Tracks
+    };
     static std::string KEY_BEAT_FIRST_TRACK();
     static std::string KEY_NOVICE_RACER();
     static std::string KEY_ADVANCED_RACER();

@@ -13,7 +13,9 @@
 namespace {
 
 /// The configuration is read with the player's state; its result does not stop the load.
-void ReadConfiguration() { LoadingJSON::GetInstance().Parse(); }
+void ReadConfiguration() {
+    LoadingJSON::GetInstance().Parse();
+}
 
 void LoadMoney() {
     if (PlayerPrefsX::HasKey("money")) {

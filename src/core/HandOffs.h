@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-
 /// What the prize scene "FinalDeJogo" shows when it opens; the prize scene's `Congratulations`.
 struct CongratulationsHandOff {
     enum class LEVEL_TYPE { NOVICE = 0, ADVANCED = 1, PRO = 2, EXTRA_TRACKS = 3 };

@@ -15,8 +15,15 @@
 class Navigation_Intermediate : public engine::Behaviour {
 public:
     /// A race request of a newer race panel; numbered unlike GlobalInfo::GameModes.
-    enum class RaceType { Practice = 0, Championship = 1, ExtraTracks = 2, GhostMode = 3, YourTracks = 4,
-                          Community = 5, Contest = 6 };
+    enum class RaceType {
+        Practice = 0,
+        Championship = 1,
+        ExtraTracks = 2,
+        GhostMode = 3,
+        YourTracks = 4,
+        Community = 5,
+        Contest = 6
+    };
 
     // ---- Races
     /// Hands the request to the screen of its mode when that screen is in the loaded scene; else,
@@ -28,7 +35,8 @@ public:
     static std::optional<std::string> CheckLastLevelUnlocked(int position);
     /// A mode's screen registers itself while it lives: how the core starts races of screens above
     /// it. `start` calls the screen's StartRace.
-    static void RegisterRaceScreen(RaceType raceType, engine::Behaviour& screen, void (*start)(engine::Behaviour&));
+    static void RegisterRaceScreen(RaceType raceType, engine::Behaviour& screen,
+                                   void (*start)(engine::Behaviour&));
     // ---- Race results; each saves the store
     static void SaveTotalTimes();
     static void SaveBestLaps();

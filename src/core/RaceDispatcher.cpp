@@ -81,8 +81,8 @@ std::optional<std::string> Navigation_Intermediate::CheckLastLevelUnlocked(int p
     const Category categories[] = {
         {5, &GlobalInfo::nivelNoviceCompletado, "nivelNoviceCompletado", Level::NOVICE, Message::NOVICE,
          &RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION},
-        {10, &GlobalInfo::nivelAdvancedCompletado, "nivelAdvancedCompletado", Level::ADVANCED, Message::ADVANCED,
-         &RaceChampionshipNotices::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION},
+        {10, &GlobalInfo::nivelAdvancedCompletado, "nivelAdvancedCompletado", Level::ADVANCED,
+         Message::ADVANCED, &RaceChampionshipNotices::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION},
         {13, &GlobalInfo::nivelProCompletado, "nivelProCompletado", Level::PRO, Message::PRO, nullptr},
     };
     for (const Category& c : categories) {
@@ -93,6 +93,6 @@ std::optional<std::string> Navigation_Intermediate::CheckLastLevelUnlocked(int p
         return std::nullopt;
     }
     if (!EveryTrackWon()) return std::nullopt;
-    return Complete({0, &GlobalInfo::nivelExtraTracksCompletado, "nivelExtraTracksCompletado", Level::EXTRA_TRACKS,
-                     Message::EXTRA_TRACKS, nullptr});
+    return Complete({0, &GlobalInfo::nivelExtraTracksCompletado, "nivelExtraTracksCompletado",
+                     Level::EXTRA_TRACKS, Message::EXTRA_TRACKS, nullptr});
 }

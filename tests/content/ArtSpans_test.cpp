@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kReach = 1.65f;
 
-Vec3 At(const PathSample& s, float x) { return s.pose.position + s.pose.Right() * x; }
+Vec3 At(const PathSample& s, float x) {
+    return s.pose.position + s.pose.Right() * x;
+}
 
 /// Distance from `p` to the segment from `a` to `b`.
 float ToSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -52,9 +54,12 @@ TEST(ArtSpans, CurvesMergeOnlyWhereTheToleranceAllows) {
     };
     // The tight curve's outer edge bends too fast for two stretches to make one quad; wider ones merge,
     // and without kerb stripes to keep, a looser tolerance merges several.
-    const Case cases[] = {{1, content::kArtTolerance, true, 1, false}, {2, content::kArtTolerance, true, 1, true},
-                          {12, content::kArtTolerance, true, 1, true},  {12, 1e-6f, true, 1, false},
-                          {25, 1e-6f, true, 1, false},                  {1, 0.08f, false, 2, true},
+    const Case cases[] = {{1, content::kArtTolerance, true, 1, false},
+                          {2, content::kArtTolerance, true, 1, true},
+                          {12, content::kArtTolerance, true, 1, true},
+                          {12, 1e-6f, true, 1, false},
+                          {25, 1e-6f, true, 1, false},
+                          {1, 0.08f, false, 2, true},
                           {12, 0.08f, false, 3, true}};
     for (const Case& c : cases) {
         const PieceShape& shape = *PieceShapes::Of(c.id);
@@ -91,9 +96,10 @@ TEST(ArtSpans, SpansCoverTheDeckAndStayNearEverySample) {
             if (i + 1 < to) {
                 const PathSample& mid = samples[i + 1];
                 for (float side : {-1.0f, 1.0f}) {
-                    EXPECT_LE(ToSegment(At(mid, side * mid.halfWidth), At(*span.from, side * span.from->halfWidth),
-                                        At(*span.to, side * span.to->halfWidth)),
-                              content::kArtTolerance + 1e-4f);
+                    EXPECT_LE(
+                        ToSegment(At(mid, side * mid.halfWidth), At(*span.from, side * span.from->halfWidth),
+                                  At(*span.to, side * span.to->halfWidth)),
+                        content::kArtTolerance + 1e-4f);
                 }
                 for (int k = 0; k < kLaneCount; ++k) {
                     EXPECT_LE(ToSegment(mid.LanePoint(k), span.from->LanePoint(k), span.to->LanePoint(k)),

@@ -114,7 +114,8 @@ TEST(TrackArt, FarArtIsLighterAndKeepsItsOutline) {
         bool curve;
     } cases[] = {{0, false}, {18, false}, {2, true}, {20, true}, {PieceShapes::kStartId, false}};
     for (auto c : cases) {
-        const PieceShape& shape = c.id == PieceShapes::kStartId ? PieceShapes::Start() : *PieceShapes::Of(c.id);
+        const PieceShape& shape =
+            c.id == PieceShapes::kStartId ? PieceShapes::Start() : *PieceShapes::Of(c.id);
         SCOPED_TRACE(shape.name);
         const content::PieceArt art = content::BuildPieceArt(shape);
         for (const content::MeshPart& part : art.parts) {

@@ -42,7 +42,8 @@ TEST(MyBezier, PassesThroughEveryPointStartingAtTheSecond) {
 TEST(MyBezier, AtTheEndOfTheLoopIsBackAtItsBeginning) {
     // Where 4 × t reaches 4 the loop is at its beginning, not at a point past its last segment.
     ExpectNear(kSquare.GetPointAtTime(1.0f), kSquare.GetPointAtTime(0), "t = 1");
-    ExpectNear(kSquare.GetPointAtTime(std::nextafter(1.0f, 0.0f)), kSquare.GetPointAtTime(0), "t just below 1");
+    ExpectNear(kSquare.GetPointAtTime(std::nextafter(1.0f, 0.0f)), kSquare.GetPointAtTime(0),
+               "t just below 1");
     // The loop repeats: a time past its end or before its beginning stays on it.
     ExpectNear(kSquare.GetPointAtTime(1.25f), kSquare.GetPointAtTime(0.25f), "t = 1.25");
     ExpectNear(kSquare.GetPointAtTime(-0.75f), kSquare.GetPointAtTime(0.25f), "t = -0.75");

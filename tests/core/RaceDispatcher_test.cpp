@@ -29,10 +29,11 @@ protected:
     }
     void SetUp() override {
         CoreTest::SetUp();
-        for (const auto& name : GlobalInfo::listScenesGameplay) engine::World::Current().RegisterScene(name, [] {});
+        for (const auto& name : GlobalInfo::listScenesGameplay)
+            engine::World::Current().RegisterScene(name, [] {});
         engine::World::Current().RegisterScene("Menu", [] {});
-        GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado = GlobalInfo::nivelProCompletado =
-            GlobalInfo::nivelExtraTracksCompletado = 0;
+        GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado =
+            GlobalInfo::nivelProCompletado = GlobalInfo::nivelExtraTracksCompletado = 0;
         for (auto& row : GlobalInfo::PositionsByTrack) row.assign(20, 0);
         RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = false;
     }
@@ -45,8 +46,9 @@ protected:
 TEST_F(RaceDispatcherTest, StartRaceReachesOnlyALiveScreenOfItsMode) {
     InScene("Menu");
     auto& screen = engine::Object::Create("Championship").AddComponent<ChampionshipScreen>();
-    Navigation_Intermediate::RegisterRaceScreen(Navigation_Intermediate::RaceType::Championship, screen,
-                                                [](engine::Behaviour& b) { static_cast<ChampionshipScreen&>(b).StartRace(); });
+    Navigation_Intermediate::RegisterRaceScreen(
+        Navigation_Intermediate::RaceType::Championship, screen,
+        [](engine::Behaviour& b) { static_cast<ChampionshipScreen&>(b).StartRace(); });
     Navigation_Intermediate::StartRace(Navigation_Intermediate::RaceType::Practice);
     Navigation_Intermediate::StartRace(7);
     Navigation_Intermediate::StartRace(-1);
@@ -146,7 +148,8 @@ TEST_F(RaceDispatcherTest, EveryTrackWonAtEasyShowsThePrizeSceneWithoutAPrize) {
 
 TEST_F(RaceDispatcherTest, EveryTrackWonAfterTheThreeCategoriesWinsTheLastPrize) {
     GlobalInfo::difficulty = 2;
-    GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado = GlobalInfo::nivelProCompletado = 1;
+    GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado = GlobalInfo::nivelProCompletado =
+        1;
     GlobalInfo::PositionsByTrack[2].assign(20, 1);
     GlobalInfo::PositionsByTrack[2][19] = 2;
     InScene("Pista18");

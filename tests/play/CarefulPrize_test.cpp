@@ -21,8 +21,8 @@ void EquipCar19(const std::filesystem::path& dir) {
     std::string equipments = "19", cars;
     for (int i = 1; i < 50; ++i) equipments += "|0";
     for (int i = 0; i < 20; ++i) cars += std::string(i ? "|" : "") + (i == 19 ? "True" : "False");
-    std::ofstream(dir / "database.json") << R"({"Equipments": ")" << equipments << R"(", "Cars": ")" << cars
-                                         << R"("})";
+    std::ofstream(dir / "database.json")
+        << R"({"Equipments": ")" << equipments << R"(", "Cars": ")" << cars << R"("})";
 }
 
 CarAcceleration* PlayerCar() {
@@ -62,7 +62,8 @@ TEST_F(CarefulPrizeTest, TheCarefulAutopilotsThrottleReachesAPrizeCarAndItLapsIn
         const int lap = car->voltas;
         driver->Frame();
         const float given = model->currentCarAccel;
-        const bool near = wanted >= least + 0.002f ? std::abs(given - wanted) < 0.005f : given < least + 0.005f;
+        const bool near =
+            wanted >= least + 0.002f ? std::abs(given - wanted) < 0.005f : given < least + 0.005f;
         if (!near && astray++ == 0) firstAstray = frame;
         if (!car->energized) ++off;
         if (car->voltas != lap) {
@@ -76,7 +77,8 @@ TEST_F(CarefulPrizeTest, TheCarefulAutopilotsThrottleReachesAPrizeCarAndItLapsIn
         }
     }
     EXPECT_EQ(laps, 2) << "two laps after the first were not done in a minute";
-    EXPECT_EQ(astray, 0) << "the screen's throttle strayed from the wanted one, first at frame " << firstAstray;
+    EXPECT_EQ(astray, 0) << "the screen's throttle strayed from the wanted one, first at frame "
+                         << firstAstray;
     EXPECT_EQ(off, 0) << "frames out of the slot";
 }
 

@@ -19,9 +19,10 @@ class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Named by the test and the process, so that runs side by side never share one.
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {

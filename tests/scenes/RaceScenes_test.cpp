@@ -164,7 +164,8 @@ TEST_F(RaceScenesTest, EveryGrandstandStandsBesideTheRoadsNotOnThem) {
         for (int k = 0; k < 4; ++k) {
             const std::vector<nextWay*> lane = Walk(k);
             for (size_t i = 0; i < lane.size(); ++i) {
-                const Vec3 a = lane[i]->Object().Position(), b = lane[(i + 1) % lane.size()]->Object().Position();
+                const Vec3 a = lane[i]->Object().Position(),
+                           b = lane[(i + 1) % lane.size()]->Object().Position();
                 segments.push_back({{a.x, a.z}, {b.x, b.z}});
             }
         }
@@ -178,8 +179,10 @@ TEST_F(RaceScenesTest, EveryGrandstandStandsBesideTheRoadsNotOnThem) {
                 const engine::Vec2 p{w.x, w.z};
                 for (const auto& [a, b] : segments) {
                     const engine::Vec2 ab = b - a;
-                    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
-                    ASSERT_GT(glm::length(p - (a + t * ab)), 2.5f) << "a grandstand over a lane at " << w.x << ", " << w.z;
+                    const float t =
+                        std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+                    ASSERT_GT(glm::length(p - (a + t * ab)), 2.5f)
+                        << "a grandstand over a lane at " << w.x << ", " << w.z;
                 }
             }
         }

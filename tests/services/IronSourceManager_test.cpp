@@ -16,7 +16,8 @@ namespace {
 class AdWrapperTest : public ::testing::Test {
 protected:
     AdWrapperTest() {
-        engine::Log::SetListener([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+        engine::Log::SetListener(
+            [this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
     }
     ~AdWrapperTest() override {
         engine.Shutdown();

@@ -20,10 +20,12 @@ namespace {
 using namespace bench;
 
 constexpr const char* kDescription =
-    "Measures the race on this machine: frames a second drawn at 1280x720 from the race camera, race seconds\n"
+    "Measures the race on this machine: frames a second drawn at 1280x720 from the race camera, race "
+    "seconds\n"
     "a wall second without drawing, process start to the first race frame and peak memory, on the longest\n"
     "built-in track; then drives every built-in track at every difficulty to its end with the careful\n"
-    "autopilot, each race in a process of its own, and prints the player's best lap and total, the finishing\n"
+    "autopilot, each race in a process of its own, and prints the player's best lap and total, the "
+    "finishing\n"
     "position, the fastest computer car's best lap, the gap at the finish to the leading computer car and\n"
     "the de-slots. --car and --parts put the player in another garage car, equipped through the save file.\n"
     "Progress goes to standard error, the tables to standard output.";
@@ -31,8 +33,8 @@ constexpr const char* kDescription =
 struct Flags {
     bool noFigures = false, noDraw = false, noHeadless = false, noTable = false;
     std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "600", jobs = "3",
-                seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty, car = "0",
-                parts = "0,0,0";
+                       seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty,
+                       car = "0", parts = "0,0,0";
 };
 
 void Declare(engine::CommandLine& c, Flags& f) {
@@ -41,22 +43,27 @@ void Declare(engine::CommandLine& c, Flags& f) {
     c.AddSwitch("--no-headless", "Skip the headless race speed", f.noHeadless, "RAVOLT_BENCH_NO_HEADLESS");
     c.AddSwitch("--no-table", "Skip the lap table", f.noTable, "RAVOLT_BENCH_NO_TABLE");
     c.AddOption("--track", "N", "Track of the figures, 0 to 19 (default: the longest)", f.track, "");
-    c.AddOption("--tracks", "LIST", "Tracks of the lap table, as 0-19 or 0,5,13 (default 0-19)", f.tracks, "");
+    c.AddOption("--tracks", "LIST", "Tracks of the lap table, as 0-19 or 0,5,13 (default 0-19)", f.tracks,
+                "");
     c.AddOption("--difficulties", "LIST", "Difficulties of the lap table (default easy,normal,hard)",
                 f.difficulties, "");
-    c.AddOption("--limit", "SECONDS", "Seconds of race after the start lights before a race is given up "
-                "(default 600: the longest track takes about 110 s a lap)", f.limit, "");
+    c.AddOption("--limit", "SECONDS",
+                "Seconds of race after the start lights before a race is given up "
+                "(default 600: the longest track takes about 110 s a lap)",
+                f.limit, "");
     c.AddOption("--jobs", "N", "Races of the lap table run at once (default 3)", f.jobs, "");
     c.AddOption("--seed", "N", "Seed of the game's random generator (default 7)", f.seed, "");
     c.AddOption("--draw-seconds", "SECONDS", "Seconds of race drawn for the frame rate (default 10)",
                 f.drawSeconds, "");
-    c.AddOption("--headless-seconds", "SECONDS", "Seconds of race stepped for the headless speed (default 120)",
-                f.headlessSeconds, "");
+    c.AddOption("--headless-seconds", "SECONDS",
+                "Seconds of race stepped for the headless speed (default 120)", f.headlessSeconds, "");
     c.AddOption("--shot", "FILE", "Write the last drawn race frame as PNG", f.shot, "");
     c.AddOption("--race", "N", "Drive only this track's race here and print its result line", f.race, "");
     c.AddOption("--difficulty", "N", "With --race: 0 easy, 1 normal, 2 hard (default 0)", f.difficulty, "");
-    c.AddOption("--car", "N", "The player's car id, 0 to 19; 16 to 19 are the prize cars, which race on their "
-                "own parts (default 0)", f.car, "");
+    c.AddOption("--car", "N",
+                "The player's car id, 0 to 19; 16 to 19 are the prize cars, which race on their "
+                "own parts (default 0)",
+                f.car, "");
     c.AddOption("--parts", "C,T,E", "The player's chassis, tyres and engine, part ids 0 to 5 (default 0,0,0)",
                 f.parts, "");
 }
@@ -157,7 +164,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    TablePlan table{.program = ThisProgram(), .limit = *limit, .seed = static_cast<uint32_t>(*seed), .garage = *garage};
+    TablePlan table{
+        .program = ThisProgram(), .limit = *limit, .seed = static_cast<uint32_t>(*seed), .garage = *garage};
     auto tracks = Tracks(f.tracks);
     auto difficulties = Difficulties(f.difficulties);
     auto jobs = Whole(f.jobs, 1, 64);
@@ -175,7 +183,8 @@ int main(int argc, char** argv) {
             if (!track) return Bad("--track", f.track);
             plan.track = *track;
         }
-        const auto drawn = engine::ParseDouble(f.drawSeconds), stepped = engine::ParseDouble(f.headlessSeconds);
+        const auto drawn = engine::ParseDouble(f.drawSeconds),
+                   stepped = engine::ParseDouble(f.headlessSeconds);
         if (!drawn || *drawn < 0) return Bad("--draw-seconds", f.drawSeconds);
         if (!stepped || *stepped < 0) return Bad("--headless-seconds", f.headlessSeconds);
         plan.drawnSeconds = f.noDraw ? 0 : *drawn;

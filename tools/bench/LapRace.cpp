@@ -25,7 +25,9 @@ constexpr double kStartLimit = 60;  ///< Virtual seconds for the fly-over and th
 /// Where a timing record stands in the race: its lap, then the last waypoint it reached.
 using Progress = std::pair<int, int>;
 
-Progress ProgressOf(const OfficialTimer& record) { return {record.Lap, record.WaysPassed}; }
+Progress ProgressOf(const OfficialTimer& record) {
+    return {record.Lap, record.WaysPassed};
+}
 
 /// The computer cars seen from the player's car, frame by frame.
 class Rivals {
@@ -39,7 +41,8 @@ public:
         for (const auto& ref : spawner->OficialT) {
             const OfficialTimer* rival = ref.Get();
             if (!rival || rival == &own) continue;
-            if (rival->BestLapTime > 0 && (bestLap_ == 0 || rival->BestLapTime < bestLap_)) bestLap_ = rival->BestLapTime;
+            if (rival->BestLapTime > 0 && (bestLap_ == 0 || rival->BestLapTime < bestLap_))
+                bestLap_ = rival->BestLapTime;
             const CarAcceleration* car = rival->IADATA.Get();
             if (car && car->slotNumber >= 0 && car->slotNumber < 4)
                 laneBestLaps_[static_cast<size_t>(car->slotNumber)] = rival->BestLapTime;
@@ -63,8 +66,8 @@ public:
     }
 
 private:
-    std::map<Progress, double> reached_;  ///< The player's race clock when it first reached each place.
-    std::optional<double> firstHome_;     ///< The total of the first computer car home before the player.
+    std::map<Progress, double> reached_;     ///< The player's race clock when it first reached each place.
+    std::optional<double> firstHome_;        ///< The total of the first computer car home before the player.
     const OfficialTimer* leader_ = nullptr;  ///< The computer car furthest on, this frame.
     double bestLap_ = 0;
     std::array<double, 4> laneBestLaps_{};
@@ -147,10 +150,10 @@ RaceResult DriveRace(int track, int difficulty, double limit, uint32_t seed, con
 
 std::string FormatResult(const RaceResult& r) {
     std::string line = fmt::format(
-        "race {} {} {} {:.4f} {:.4f} {:.4f} {} {} {} {} {:.4f} {:.4f} {:d} {} {:.2f} {:.3f} {:.1f} {} {}", r.track,
-        r.difficulty, r.status, r.raceSeconds, r.bestLap, r.totalTime, r.lap, r.waysPassed, r.position, r.lane,
-        r.rivalBestLap, r.gap, r.hasGap ? 1 : 0, r.deslots, r.laneLength, r.wallSeconds, r.peakMiB, r.errors,
-        r.laps.size());
+        "race {} {} {} {:.4f} {:.4f} {:.4f} {} {} {} {} {:.4f} {:.4f} {:d} {} {:.2f} {:.3f} {:.1f} {} {}",
+        r.track, r.difficulty, r.status, r.raceSeconds, r.bestLap, r.totalTime, r.lap, r.waysPassed,
+        r.position, r.lane, r.rivalBestLap, r.gap, r.hasGap ? 1 : 0, r.deslots, r.laneLength, r.wallSeconds,
+        r.peakMiB, r.errors, r.laps.size());
     for (double lap : r.laneBestLaps) line += fmt::format(" {:.4f}", lap);
     for (double lap : r.laps) line += fmt::format(" {:.4f}", lap);
     return line;
@@ -164,8 +167,8 @@ std::optional<RaceResult> ParseResult(const std::string& line) {
     int hasGap = 0;
     if (!(in >> word) || word != "race") return std::nullopt;
     if (!(in >> r.track >> r.difficulty >> r.status >> r.raceSeconds >> r.bestLap >> r.totalTime >> r.lap >>
-          r.waysPassed >> r.position >> r.lane >> r.rivalBestLap >> r.gap >> hasGap >> r.deslots >> r.laneLength >>
-          r.wallSeconds >> r.peakMiB >> r.errors >> laps))
+          r.waysPassed >> r.position >> r.lane >> r.rivalBestLap >> r.gap >> hasGap >> r.deslots >>
+          r.laneLength >> r.wallSeconds >> r.peakMiB >> r.errors >> laps))
         return std::nullopt;
     r.hasGap = hasGap != 0;
     for (double& lap : r.laneBestLaps) {

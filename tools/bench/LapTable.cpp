@@ -24,10 +24,19 @@ pid_t Spawn(const TablePlan& plan, int track, int difficulty, int& output) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const Garage& g = plan.garage;
-    const std::vector<std::string> args = {plan.program, "--race", std::to_string(track), "--difficulty",
-                                           std::to_string(difficulty), "--limit", fmt::format("{}", plan.limit),
-                                           "--seed", std::to_string(plan.seed), "--car", std::to_string(g.car),
-                                           "--parts", fmt::format("{},{},{}", g.chassis, g.tyres, g.engine)};
+    const std::vector<std::string> args = {plan.program,
+                                           "--race",
+                                           std::to_string(track),
+                                           "--difficulty",
+                                           std::to_string(difficulty),
+                                           "--limit",
+                                           fmt::format("{}", plan.limit),
+                                           "--seed",
+                                           std::to_string(plan.seed),
+                                           "--car",
+                                           std::to_string(g.car),
+                                           "--parts",
+                                           fmt::format("{},{},{}", g.chassis, g.tyres, g.engine)};
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
@@ -95,9 +104,11 @@ std::vector<RaceResult> RunTable(const TablePlan& plan) {
         // Read once the race has ended: its one line is far below a pipe's buffer.
         const std::string text = ReadAll(race.output);
         std::optional<RaceResult> result = ParseResult(text);
-        results.push_back(result && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? *result : Collect(race, status));
+        results.push_back(result && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? *result
+                                                                                  : Collect(race, status));
         const RaceResult& r = results.back();
-        std::fprintf(stderr, "[%zu/%zu] %s %s: %s, position %d, gap %+.2f s, %d de-slots, %.0f s of race in %.0f s\n",
+        std::fprintf(stderr,
+                     "[%zu/%zu] %s %s: %s, position %d, gap %+.2f s, %d de-slots, %.0f s of race in %.0f s\n",
                      results.size(), total, SceneOf(r.track).c_str(), kDifficultyNames[r.difficulty],
                      r.status.c_str(), r.position, r.gap, r.deslots, r.raceSeconds, r.wallSeconds);
     }

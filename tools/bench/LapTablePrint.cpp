@@ -29,7 +29,8 @@ std::string Stopped(const RaceResult& r) {
     const std::vector<int> design = scenes::RaceDesignOf(r.track);
     const int slot = r.waysPassed / 100 - 1;  // the piece counter runs from 1 at the design's first slot
     if (slot < 0 || slot >= static_cast<int>(design.size())) return "the start";
-    return "slot " + std::to_string(slot) + " (piece " + std::to_string(design[static_cast<size_t>(slot)]) + ")";
+    return "slot " + std::to_string(slot) + " (piece " + std::to_string(design[static_cast<size_t>(slot)]) +
+           ")";
 }
 
 /// The computer cars' best laps in lanes 0 to 3; "-" for the player's lane and a car without a lap.
@@ -46,19 +47,20 @@ std::string ByLane(const RaceResult& r) {
 
 void Header() {
     std::printf("%-8s %6s %6s %4s %-9s %7s %8s %3s %7s %7s %7s %-27s %8s %6s %6s  %s\n", "track", "pieces",
-                "length", "lane", "result", "best", "total", "pos", "rival", "lap gap", "gap", "rivals' laps by lane",
-                "de-slots", "wall s", "MiB", "stopped after");
+                "length", "lane", "result", "best", "total", "pos", "rival", "lap gap", "gap",
+                "rivals' laps by lane", "de-slots", "wall s", "MiB", "stopped after");
 }
 
 void Line(const RaceResult& r) {
     const std::string result = r.status == "limit" ? "lap " + std::to_string(r.lap) + "!" : r.status;
     const bool laps = r.bestLap > 0 && r.rivalBestLap > 0;
-    std::printf("%-8s %6d %6.0f %4d %-9s %7s %8s %3d %7s %7s %7s %-27s %8d %6.1f %6.0f  %s%s\n", SceneOf(r.track).c_str(),
-                PiecesOf(r.track), r.laneLength, r.lane, result.c_str(),
+    std::printf("%-8s %6d %6.0f %4d %-9s %7s %8s %3d %7s %7s %7s %-27s %8d %6.1f %6.0f  %s%s\n",
+                SceneOf(r.track).c_str(), PiecesOf(r.track), r.laneLength, r.lane, result.c_str(),
                 r.bestLap > 0 ? Seconds(r.bestLap).c_str() : "-", Seconds(r.totalTime).c_str(), r.position,
                 r.rivalBestLap > 0 ? Seconds(r.rivalBestLap).c_str() : "-",
-                laps ? Signed(r.bestLap - r.rivalBestLap).c_str() : "-", r.hasGap ? Signed(r.gap).c_str() : "-",
-                ByLane(r).c_str(), r.deslots, r.wallSeconds, r.peakMiB, Stopped(r).c_str(), r.errors > 0 ? "  (game logged errors)" : "");
+                laps ? Signed(r.bestLap - r.rivalBestLap).c_str() : "-",
+                r.hasGap ? Signed(r.gap).c_str() : "-", ByLane(r).c_str(), r.deslots, r.wallSeconds,
+                r.peakMiB, Stopped(r).c_str(), r.errors > 0 ? "  (game logged errors)" : "");
 }
 
 /// What a difficulty's races came to.
@@ -92,14 +94,16 @@ struct Summary {
 
 void PrintTable(const TablePlan& plan, const std::vector<RaceResult>& results) {
     const Garage& g = plan.garage;
-    std::printf("Careful autopilot in car %d (chassis %d, tyres %d, engine %d), 4 laps against 3 computer cars;\n"
-                "times are race clocks in real seconds. \"lap N!\": still in lap N after %.0f s of race (from the "
-                "start lights), the limit.\n\"lane\": the player's; \"rival\": the best lap of the fastest computer "
-                "car; \"lap gap\": the player's best lap less that;\n\"rivals' laps by lane\": each computer car's best lap, by its lane; \"gap\": at the finish, how far the player "
-                "was behind the leading computer car (negative: ahead of it);\n\"wall s\" and \"MiB\": the race's "
-                "process; \"stopped after\": the design slot (and piece id) of the last waypoint the player's car "
-                "passed.\n",
-                g.car, g.chassis, g.tyres, g.engine, plan.limit);
+    std::printf(
+        "Careful autopilot in car %d (chassis %d, tyres %d, engine %d), 4 laps against 3 computer cars;\n"
+        "times are race clocks in real seconds. \"lap N!\": still in lap N after %.0f s of race (from the "
+        "start lights), the limit.\n\"lane\": the player's; \"rival\": the best lap of the fastest computer "
+        "car; \"lap gap\": the player's best lap less that;\n\"rivals' laps by lane\": each computer car's "
+        "best lap, by its lane; \"gap\": at the finish, how far the player "
+        "was behind the leading computer car (negative: ahead of it);\n\"wall s\" and \"MiB\": the race's "
+        "process; \"stopped after\": the design slot (and piece id) of the last waypoint the player's car "
+        "passed.\n",
+        g.car, g.chassis, g.tyres, g.engine, plan.limit);
     double peak = 0;
     for (int difficulty : plan.difficulties) {
         std::printf("\n%s\n", kDifficultyNames[difficulty]);

@@ -12,9 +12,13 @@
 
 namespace bench {
 
-std::string SceneOf(int track) { return fmt::format("Pista{:02}", track); }
+std::string SceneOf(int track) {
+    return fmt::format("Pista{:02}", track);
+}
 
-int PiecesOf(int track) { return static_cast<int>(scenes::RaceDesignOf(track).size()); }
+int PiecesOf(int track) {
+    return static_cast<int>(scenes::RaceDesignOf(track).size());
+}
 
 int LongestTrack() {
     int longest = 0;
@@ -24,7 +28,8 @@ int LongestTrack() {
     return longest;
 }
 
-std::unique_ptr<drive::Driver> StartRace(int track, const std::string& dataDir, uint32_t seed, std::string& error) {
+std::unique_ptr<drive::Driver> StartRace(int track, const std::string& dataDir, uint32_t seed,
+                                         std::string& error) {
     app::Settings settings;
     settings.dataDir = dataDir;
     settings.scene = SceneOf(track);

@@ -13,7 +13,7 @@ class OfficialTimer;
 
 namespace bench {
 
-inline constexpr int kTracks = 20;    ///< "Pista00".."Pista19".
+inline constexpr int kTracks = 20;          ///< "Pista00".."Pista19".
 inline constexpr double kFrame = 1.0 / 60;  ///< One frame of the scripted player's virtual clock, s.
 
 /// "Pista00".."Pista19".
@@ -25,7 +25,8 @@ int LongestTrack();
 
 /// Starts the game headless at 1280x720 on the race scene of `track`, with `dataDir` as its data folder,
 /// and switches the careful autopilot on; nullptr with `error` naming the problem.
-std::unique_ptr<drive::Driver> StartRace(int track, const std::string& dataDir, uint32_t seed, std::string& error);
+std::unique_ptr<drive::Driver> StartRace(int track, const std::string& dataDir, uint32_t seed,
+                                         std::string& error);
 
 /// The start lights have gone out and the cars got "StartEngine".
 bool RaceStarted();

@@ -7,8 +7,8 @@
 #include "Race.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
 #include "race/control/OfficialTimer.h"
 
@@ -48,7 +48,8 @@ bool MeasureRaceFigures(const RaceFiguresPlan& plan, RaceFigures& figures, std::
     if (const CarAcceleration* car = PlayerCar()) figures.laneLength = LaneLength(*car);
 
     if (plan.drawnSeconds > 0) {
-        std::fprintf(stderr, "drawing %.0f s of race on %s\n", plan.drawnSeconds, SceneOf(plan.track).c_str());
+        std::fprintf(stderr, "drawing %.0f s of race on %s\n", plan.drawnSeconds,
+                     SceneOf(plan.track).c_str());
         render.SetDrawing(true);
         const int frames = static_cast<int>(plan.drawnSeconds * 60 + 0.5);
         double calls = 0, triangles = 0;
@@ -62,7 +63,8 @@ bool MeasureRaceFigures(const RaceFiguresPlan& plan, RaceFigures& figures, std::
         const double wall = SecondsSince(start);
         render.SetDrawing(false);
         std::ostringstream ignored;
-        if (!plan.shot.empty() && !driver->Run({.name = "shot", .args = {plan.shot}}, ignored, error)) return false;
+        if (!plan.shot.empty() && !driver->Run({.name = "shot", .args = {plan.shot}}, ignored, error))
+            return false;
         if (figures.framesDrawn > 0) {
             figures.framesPerSecond = figures.framesDrawn / wall;
             figures.drawCalls = calls / figures.framesDrawn;
@@ -101,19 +103,22 @@ void Figure(const char* measure, double value, int decimals, const char* target,
 void PrintRaceFigures(const RaceFiguresPlan& plan, const RaceFigures& f) {
     std::printf("Race on %s (%d pieces, lane %.0f units once round), 4 cars, careful autopilot, 1280x720\n",
                 SceneOf(plan.track).c_str(), f.pieces, f.laneLength);
-    std::printf("drawn by %s\n\n", f.renderer.empty() ? "(the graphics driver did not say)" : f.renderer.c_str());
+    std::printf("drawn by %s\n\n",
+                f.renderer.empty() ? "(the graphics driver did not say)" : f.renderer.c_str());
     Row("measure", "value", "target", "met");
     const bool drawn = f.framesDrawn > 0, stepped = f.headlessMeasured > 0;
-    Figure("frames a second, race camera, drawn", f.framesPerSecond, 1, "120", drawn, f.framesPerSecond >= 120);
+    Figure("frames a second, race camera, drawn", f.framesPerSecond, 1, "120", drawn,
+           f.framesPerSecond >= 120);
     Figure("draw calls per frame", f.drawCalls, 0, "", drawn, true);
     Figure("triangles drawn per frame", f.triangles, 0, "", drawn, true);
     Figure("race seconds a wall second, headless", f.raceSecondsPerSecond, 1, "1000", stepped,
            f.raceSecondsPerSecond >= 1000);
     Figure("process start to first race frame, s", f.firstFrame, 3, "1", true, f.firstFrame <= 1);
     Figure("peak resident memory, MiB", f.peakMiB, 1, "150", true, f.peakMiB < 150);
-    std::printf("(frames drawn: %d over %.1f s of race; headless: %.1f s of race; time scale 6, 60 frames a "
-                "second of virtual time)\n\n",
-                f.framesDrawn, f.framesDrawn * kFrame, f.headlessMeasured);
+    std::printf(
+        "(frames drawn: %d over %.1f s of race; headless: %.1f s of race; time scale 6, 60 frames a "
+        "second of virtual time)\n\n",
+        f.framesDrawn, f.framesDrawn * kFrame, f.headlessMeasured);
 }
 
 }  // namespace bench

@@ -8,25 +8,25 @@
 namespace bench {
 
 struct RaceFiguresPlan {
-    int track = 0;               ///< Built-in track, 0 to 19.
-    uint32_t seed = 7;           ///< The game's random seed.
-    double drawnSeconds = 10;    ///< Virtual seconds of race drawn for the frame rate; 0: none.
+    int track = 0;                 ///< Built-in track, 0 to 19.
+    uint32_t seed = 7;             ///< The game's random seed.
+    double drawnSeconds = 10;      ///< Virtual seconds of race drawn for the frame rate; 0: none.
     double headlessSeconds = 120;  ///< Virtual seconds of race stepped without drawing; 0: none.
-    std::string shot;            ///< Where to write the last drawn race frame as PNG; empty: nowhere.
+    std::string shot;              ///< Where to write the last drawn race frame as PNG; empty: nowhere.
 };
 
 struct RaceFigures {
-    std::string renderer;       ///< What draws, as the graphics driver names itself.
-    int pieces = 0;             ///< Pieces of the track's design.
-    double laneLength = 0;      ///< The player's lane once round, units.
-    double firstFrame = 0;      ///< Process start to the first drawn frame of the race scene, s.
-    double framesPerSecond = 0; ///< Drawn race frames a wall second.
+    std::string renderer;        ///< What draws, as the graphics driver names itself.
+    int pieces = 0;              ///< Pieces of the track's design.
+    double laneLength = 0;       ///< The player's lane once round, units.
+    double firstFrame = 0;       ///< Process start to the first drawn frame of the race scene, s.
+    double framesPerSecond = 0;  ///< Drawn race frames a wall second.
     int framesDrawn = 0;
-    double drawCalls = 0;       ///< Per drawn frame, on average.
-    double triangles = 0;       ///< Per drawn frame, on average.
+    double drawCalls = 0;             ///< Per drawn frame, on average.
+    double triangles = 0;             ///< Per drawn frame, on average.
     double raceSecondsPerSecond = 0;  ///< Virtual race seconds a wall second, without drawing.
     double headlessMeasured = 0;      ///< Virtual race seconds that figure was measured over.
-    double peakMiB = 0;         ///< The process's peak resident memory after both, MiB.
+    double peakMiB = 0;               ///< The process's peak resident memory after both, MiB.
 };
 
 /// Plays the race of `plan.track` in this process, which must not have started the game before, so

@@ -23,13 +23,16 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kUntilLimit = 300;  ///< Seconds an `until` waits unless told otherwise.
 constexpr double kTapWait = 5;       ///< Seconds a `tap` waits for its control to appear.
 
-std::optional<double> Number(const std::string& text) { return engine::ParseDouble(text); }
+std::optional<double> Number(const std::string& text) {
+    return engine::ParseDouble(text);
+}
 
 bool Expect(const Command& c, size_t least, size_t most, std::string& error) {
     if (c.args.size() < least || c.args.size() > most) {
-        error = c.name + ": expected " + (least == most ? std::to_string(least) : std::to_string(least) + " to " +
-                                                                                      std::to_string(most)) +
-                " argument" + (most == 1 ? "" : "s");
+        error =
+            c.name + ": expected " +
+            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+            " argument" + (most == 1 ? "" : "s");
         return false;
     }
     return true;
@@ -77,7 +80,8 @@ Driver::~Driver() = default;
 void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     if (engine::World::Current().SceneGeneration() != autopilotScene) autopilotMode.clear();
-    if (Autopilot* autopilot = Autopilot::Current(); autopilot && !autopilotMode.empty()) autopilot->Drive(autopilotMode);
+    if (Autopilot* autopilot = Autopilot::Current(); autopilot && !autopilotMode.empty())
+        autopilot->Drive(autopilotMode);
     clock_->Advance(kFrame);
     host_->Frame();
     // While a transfer is open the game's clocks must agree with the server's: run at real speed.
@@ -154,7 +158,8 @@ bool Driver::Tap(const std::string& name, std::string& error) {
             }
             const engine::Vec2 screen = engine::Camera::ScreenSize();
             const engine::Vec2 at = c->rect.Center();
-            PointerAt(at.x / screen.x, 1 - at.y / screen.y, static_cast<int>(engine::InputEvent::Kind::PointerDown));
+            PointerAt(at.x / screen.x, 1 - at.y / screen.y,
+                      static_cast<int>(engine::InputEvent::Kind::PointerDown));
             Frame();
             PointerAt(pointerX, pointerY, static_cast<int>(engine::InputEvent::Kind::PointerUp));
             Frame();
@@ -162,8 +167,8 @@ bool Driver::Tap(const std::string& name, std::string& error) {
         }
         if (t >= kTapWait) {
             const bool disabled = FindControl(controls, name, false) != nullptr;
-            error = disabled ? "tap: \"" + name + "\" is disabled"
-                             : "tap: no control \"" + name + "\" on screen";
+            error =
+                disabled ? "tap: \"" + name + "\" is disabled" : "tap: no control \"" + name + "\" on screen";
             return false;
         }
         Frame();

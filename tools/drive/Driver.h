@@ -14,7 +14,7 @@
 namespace engine {
 class Host;
 class ManualClock;
-}
+}  // namespace engine
 
 namespace drive {
 

@@ -9,9 +9,9 @@
 namespace drive {
 
 struct Command {
-    int line = 0;                    ///< 1-based line of the script.
-    std::string name;                ///< "wait", "until", "tap", ...
-    std::vector<std::string> args;   ///< The words after it, quotes removed.
+    int line = 0;                   ///< 1-based line of the script.
+    std::string name;               ///< "wait", "until", "tap", ...
+    std::vector<std::string> args;  ///< The words after it, quotes removed.
 };
 
 /// Splits one line; blank lines and lines starting with "#" give no command. A quote left open is an

@@ -136,7 +136,8 @@ private:
         const auto i = static_cast<size_t>(s);
         const std::string_view snare = lastOfPhrase ? song_.fill : song_.snare;
         if (i < song_.kick.size() && song_.kick[i] == 'x') Kick(drums_, at, kKick);
-        if (i < snare.size() && snare[i] == 'x') Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
+        if (i < snare.size() && snare[i] == 'x')
+            Snare(drums_, at, kSnare * (s >= 12 && lastOfPhrase ? 0.8f : 1.0f));
         if (i < song_.hat.size() && song_.hat[i] != '.') HiHat(drums_, at, kHat, song_.hat[i] == 'o');
     }
 

@@ -43,7 +43,8 @@ float Fold(const PathSample& a, const PathSample& b) {
 }
 
 /// Whether the straight quad from `a` to `b` passes within `tolerance` of `mid`'s features.
-bool Covers(const PathSample& a, const PathSample& b, const PathSample& mid, float laneReach, float tolerance) {
+bool Covers(const PathSample& a, const PathSample& b, const PathSample& mid, float laneReach,
+            float tolerance) {
     const float length = b.distance - a.distance;
     if (length <= 0) return false;
     const float t = (mid.distance - a.distance) / length;

@@ -25,8 +25,9 @@ inline constexpr float kArtTolerance = 0.02f;
 /// The spans of `shape`'s deck, entry to exit, skipping a jump's gap. `laneReach` is how far the widest
 /// mark of a lane lies from its slot, in units. Stretches merge only where they agree on lines, and on kerbs
 /// and kerb colour unless `kerbs` is false (the spans then carry no kerbs), and where every feature of a
-/// sample between (deck edges, top and underside, the lanes' marks) lies within `tolerance` of the merged quad.
-std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach, float tolerance = kArtTolerance,
-                              bool kerbs = true);
+/// sample between (deck edges, top and underside, the lanes' marks) lies within `tolerance` of the merged
+/// quad.
+std::vector<ArtSpan> ArtSpans(const tracks::PieceShape& shape, float laneReach,
+                              float tolerance = kArtTolerance, bool kerbs = true);
 
 }  // namespace content

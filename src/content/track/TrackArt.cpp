@@ -209,7 +209,8 @@ void Gantry(MeshBuilder& paint, MeshBuilder& metal, Vec3 base) {
         const float x = side * kTowerX;
         paint.Box(at({x, -0.45f, 0}), {2.8f, 1.5f, 3.4f}, Color::FromHex(0xb8b4ac));
         for (float dx : {-0.7f, 0.7f})
-            for (float z : {-kDepth, kDepth}) metal.Box(at({x + dx, 7.3f, z}), {0.35f, 14.6f, 0.35f}, kGantry);
+            for (float z : {-kDepth, kDepth})
+                metal.Box(at({x + dx, 7.3f, z}), {0.35f, 14.6f, 0.35f}, kGantry);
         for (float y = 1.6f; y < kLow; y += 1.9f) {
             metal.Box(at({x, y, -kDepth}), {1.4f, 0.2f, 0.2f}, kRail);
             metal.Box(at({x, y, kDepth}), {1.4f, 0.2f, 0.2f}, kRail);
@@ -287,8 +288,8 @@ void Props(MeshBuilder& paint, const PieceShape& shape) {
         const engine::Mat4 frame =
             glm::translate(engine::Mat4(1), s.pose.position) * glm::mat4_cast(s.pose.rotation);
         for (float x : {-11.0f, 11.0f})
-            paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}), {1.0f, 10 + kDeckThickness, 1.0f},
-                      kKerbWhite);
+            paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{x, 5, 0}),
+                      {1.0f, 10 + kDeckThickness, 1.0f}, kKerbWhite);
         paint.Box(frame * glm::translate(engine::Mat4(1), Vec3{0, 10.5f, 0}), {23, 1.2f, 1.0f}, kKerbRed);
     }
 }
@@ -298,7 +299,8 @@ void Grandstand(MeshBuilder& paint, float side) {
     for (int step = 0; step < 5; ++step) {
         const float x = side * (13.5f + step * 2.2f);
         const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
-        paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60}, step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+        paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60},
+                  step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
     }
     paint.Box(glm::translate(engine::Mat4(1), Vec3{side * 18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
 }
@@ -350,7 +352,8 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
         m->shininess = 64;
         return m;
     }();
-    return {{{meshes[0], paintMaterial, meshes[2], kFarDetail}, {meshes[1], metalMaterial, meshes[3], kFarDetail}},
+    return {{{meshes[0], paintMaterial, meshes[2], kFarDetail},
+             {meshes[1], metalMaterial, meshes[3], kFarDetail}},
             colliderMesh};
 }
 
@@ -393,7 +396,8 @@ engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed
 std::optional<StandArt> BuildGrandstand(const PieceShape& shape, const tracks::Pose& placed,
                                         const std::function<bool(Vec3)>& blocked) {
     if (shape.id != kGrandstandPiece) return std::nullopt;
-    const engine::Mat4 toWorld = glm::translate(engine::Mat4(1), placed.position) * glm::mat4_cast(placed.rotation);
+    const engine::Mat4 toWorld =
+        glm::translate(engine::Mat4(1), placed.position) * glm::mat4_cast(placed.rotation);
     for (float side : {1.0f, -1.0f}) {
         // Its ground, sampled every few units from the inner tier to the outer one, end to end.
         bool free = true;

@@ -18,8 +18,8 @@ namespace content {
 struct MeshPart {
     engine::MeshPtr mesh;
     engine::MaterialPtr material;
-    engine::MeshPtr far;      ///< Lighter, drawn instead beyond `farDistance`; none: `mesh` at any distance.
-    float farDistance = 0;    ///< World units from the camera.
+    engine::MeshPtr far;    ///< Lighter, drawn instead beyond `farDistance`; none: `mesh` at any distance.
+    float farDistance = 0;  ///< World units from the camera.
 };
 
 struct PieceArt {

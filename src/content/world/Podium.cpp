@@ -23,7 +23,9 @@ struct Step {
 constexpr Step kSteps[3] = {{2.5f, 3.0f, 0xf2c230}, {8.5f, 2.0f, 0xc8ccd4}, {-3.5f, 1.2f, 0xd0844a}};
 constexpr float kFourthZ = -10.0f;
 
-engine::Mat4 At(Vec3 p) { return glm::translate(engine::Mat4(1), p); }
+engine::Mat4 At(Vec3 p) {
+    return glm::translate(engine::Mat4(1), p);
+}
 
 /// A numeral of blocky strokes on the step's front, facing -x.
 void Numeral(MeshBuilder& b, int n, Vec3 centre, Color color) {
@@ -58,8 +60,8 @@ PodiumArt BuildPodiumArt() {
         b.Box(At({0, 0.3f + s.height / 2, s.z}), {kStepDepth, s.height, kStepWidth}, top);
         // A coloured band on the front and the place's numeral.
         const Color band = Color::FromHex(s.face);
-        b.Box(At({-kStepDepth / 2 - 0.02f, 0.3f + s.height * 0.5f, s.z}), {0.06f, s.height * 0.8f, kStepWidth - 0.6f},
-              band);
+        b.Box(At({-kStepDepth / 2 - 0.02f, 0.3f + s.height * 0.5f, s.z}),
+              {0.06f, s.height * 0.8f, kStepWidth - 0.6f}, band);
         Numeral(b, i + 1, {-kStepDepth / 2 - 0.08f, 0.3f + s.height * 0.5f, s.z}, Color::FromHex(0x1a1c22));
         art.spots[i] = {0, 0.3f + s.height + kCarHeight, s.z};
     }

@@ -30,7 +30,8 @@ void PropKit::Triangle(Vec3 a, Vec3 b, Vec3 c, Color ca, Color cb, Color cc, Vec
     for (uint32_t i : {0u, 1u, 2u}) mesh_.indices.push_back(base + i);
 }
 
-void PropKit::Column(Vec3 base, float bottom, float top, float height, int sides, Color color, Color topColor) {
+void PropKit::Column(Vec3 base, float bottom, float top, float height, int sides, Color color,
+                     Color topColor) {
     const float slope = (bottom - top) / height;
     auto ring = [&](int i, float r, float y) {
         const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(sides);

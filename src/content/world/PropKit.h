@@ -16,7 +16,8 @@ public:
     void Column(engine::Vec3 base, float bottom, float top, float height, int sides, engine::Color color,
                 engine::Color topColor);
     /// An ellipsoid of radii `radii` about `centre`, `rings` by 2 × `rings` faces.
-    void Blob(engine::Vec3 centre, engine::Vec3 radii, int rings, engine::Color color, engine::Color topColor);
+    void Blob(engine::Vec3 centre, engine::Vec3 radii, int rings, engine::Color color,
+              engine::Color topColor);
     /// A box of `size` resting on `base`, turned `yaw` degrees about the upright.
     void Block(engine::Vec3 base, engine::Vec3 size, float yaw, engine::Color color, engine::Color topColor);
     /// A box with any pose, centred at `m`'s origin.

@@ -33,18 +33,66 @@ struct Look {
 
 // Meadow at noon, canyon in the late afternoon, city at dusk, alpine snow.
 constexpr Look kLooks[4] = {
-    {0x2f6fd0, 0xbfe2f6, 0xcfe6f4, {-0.35f, -1.0f, 0.45f}, 0xfff4e0, 1.05f, 0x8fa8c8, 0x4a5a30, 500, 2400,
-     0x5c9a45, 0x68a84f, 26},
-    {0x3f7cc0, 0xf2cf9c, 0xf0d2a8, {-0.75f, -0.55f, 0.35f}, 0xffd49a, 1.15f, 0x9a9fb8, 0x7a5636, 450, 2600,
-     0xd8a466, 0xc99457, 30},
-    {0x23275e, 0xf08a50, 0x8a6a86, {0.7f, -0.35f, 0.6f}, 0xffa868, 0.9f, 0x6a6aa0, 0x3a3038, 1200, 3600,
-     0x9a948a, 0xa8a296, 28},
-    {0x4f86d8, 0xe4eef9, 0xe8f0f8, {-0.3f, -0.8f, -0.5f}, 0xfff7ec, 1.0f, 0xa8bcd8, 0x8a96a8, 450, 2200,
-     0xe6edf5, 0xcdd8e6, 24},
+    {0x2f6fd0,
+     0xbfe2f6,
+     0xcfe6f4,
+     {-0.35f, -1.0f, 0.45f},
+     0xfff4e0,
+     1.05f,
+     0x8fa8c8,
+     0x4a5a30,
+     500,
+     2400,
+     0x5c9a45,
+     0x68a84f,
+     26},
+    {0x3f7cc0,
+     0xf2cf9c,
+     0xf0d2a8,
+     {-0.75f, -0.55f, 0.35f},
+     0xffd49a,
+     1.15f,
+     0x9a9fb8,
+     0x7a5636,
+     450,
+     2600,
+     0xd8a466,
+     0xc99457,
+     30},
+    {0x23275e,
+     0xf08a50,
+     0x8a6a86,
+     {0.7f, -0.35f, 0.6f},
+     0xffa868,
+     0.9f,
+     0x6a6aa0,
+     0x3a3038,
+     1200,
+     3600,
+     0x9a948a,
+     0xa8a296,
+     28},
+    {0x4f86d8,
+     0xe4eef9,
+     0xe8f0f8,
+     {-0.3f, -0.8f, -0.5f},
+     0xfff7ec,
+     1.0f,
+     0xa8bcd8,
+     0x8a96a8,
+     450,
+     2200,
+     0xe6edf5,
+     0xcdd8e6,
+     24},
 };
 
-Color Hex(unsigned rgb) { return Color::FromHex(rgb); }
-Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Hex(unsigned rgb) {
+    return Color::FromHex(rgb);
+}
+Color Shade(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
@@ -114,14 +162,16 @@ void Tree(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     k.Column(p.base, h * 0.06f, h * 0.04f, h * 0.45f, 6, Hex(0x6b4a2f), Hex(0x7a5536));
     const Color leaf = Mix(Hex(0x3f8a32), Hex(0x5fa83a), Uniform(rng, 0, 1));
     k.Blob(p.base + Vec3{0, h * 0.62f, 0}, Vec3{p.radius, h * 0.32f, p.radius}, 5, Shade(leaf, 0.75f), leaf);
-    k.Blob(p.base + Vec3{p.radius * 0.3f, h * 0.82f, -p.radius * 0.2f}, Vec3{p.radius * 0.62f, h * 0.2f, p.radius * 0.62f},
-           4, Shade(leaf, 0.9f), Mix(leaf, Hex(0xa8d860), 0.3f));
+    k.Blob(p.base + Vec3{p.radius * 0.3f, h * 0.82f, -p.radius * 0.2f},
+           Vec3{p.radius * 0.62f, h * 0.2f, p.radius * 0.62f}, 4, Shade(leaf, 0.9f),
+           Mix(leaf, Hex(0xa8d860), 0.3f));
 }
 
 void Bush(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     const Color leaf = Mix(Hex(0x2f7a30), Hex(0x4f9a38), Uniform(rng, 0, 1));
-    t.Kit(p.base, kMatte).Blob(p.base + Vec3{0, p.height * 0.45f, 0}, Vec3{p.radius, p.height * 0.6f, p.radius * 0.85f},
-                               4, Shade(leaf, 0.7f), leaf);
+    t.Kit(p.base, kMatte)
+        .Blob(p.base + Vec3{0, p.height * 0.45f, 0}, Vec3{p.radius, p.height * 0.6f, p.radius * 0.85f}, 4,
+              Shade(leaf, 0.7f), leaf);
 }
 
 void Flowers(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
@@ -129,7 +179,8 @@ void Flowers(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     const Color c = Hex(kColors[rng() % 4]);
     PropKit k = t.Kit(p.base, kMatte);
     for (int i = 0; i < 7; ++i) {
-        const Vec3 at = p.base + Vec3{Uniform(rng, -p.radius, p.radius), 0, Uniform(rng, -p.radius, p.radius)};
+        const Vec3 at =
+            p.base + Vec3{Uniform(rng, -p.radius, p.radius), 0, Uniform(rng, -p.radius, p.radius)};
         k.Blob(at + Vec3{0, 0.35f, 0}, Vec3{0.7f, 0.45f, 0.7f}, 3, Shade(c, 0.8f), c);
     }
 }
@@ -153,8 +204,9 @@ void Mesa(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
 
 void Boulder(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     const Color rock = Mix(Hex(0xa86a42), Hex(0xc48a5a), Uniform(rng, 0, 1));
-    t.Kit(p.base, kMatte).Blob(p.base + Vec3{0, p.height * 0.35f, 0}, Vec3{p.radius, p.height * 0.65f, p.radius * 0.8f},
-                               3, Shade(rock, 0.75f), rock);
+    t.Kit(p.base, kMatte)
+        .Blob(p.base + Vec3{0, p.height * 0.35f, 0}, Vec3{p.radius, p.height * 0.65f, p.radius * 0.8f}, 3,
+              Shade(rock, 0.75f), rock);
 }
 
 void Cactus(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
@@ -165,8 +217,8 @@ void Cactus(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     for (float side : {-1.0f, 1.0f}) {
         const float at = h * Uniform(rng, 0.35f, 0.55f);
         const Vec3 elbow = p.base + Vec3{side * w * 2.4f, at, 0};
-        k.Box(glm::translate(engine::Mat4(1), p.base + Vec3{side * w * 1.4f, at, 0}), {w * 2.4f, w * 1.3f, w * 1.3f},
-              green);
+        k.Box(glm::translate(engine::Mat4(1), p.base + Vec3{side * w * 1.4f, at, 0}),
+              {w * 2.4f, w * 1.3f, w * 1.3f}, green);
         k.Column(elbow - Vec3{0, w * 0.6f, 0}, w * 0.7f, w * 0.6f, h * 0.3f, 6, green, green);
     }
 }
@@ -197,9 +249,11 @@ void Building(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
 void Lamp(Tiles& t, const PlacedProp& p, std::mt19937&) {
     PropKit k = t.Kit(p.base, kMatte);
     k.Column(p.base, 0.35f, 0.25f, p.height, 6, Hex(0x3a3c44), Hex(0x3a3c44));
-    k.Box(glm::translate(engine::Mat4(1), p.base + Vec3{0.9f, p.height, 0}), {2.2f, 0.4f, 0.7f}, Hex(0x3a3c44));
-    t.Kit(p.base, kGlow).Box(glm::translate(engine::Mat4(1), p.base + Vec3{1.5f, p.height - 0.3f, 0}),
-                             {0.9f, 0.25f, 0.6f}, Hex(0xfff0c0));
+    k.Box(glm::translate(engine::Mat4(1), p.base + Vec3{0.9f, p.height, 0}), {2.2f, 0.4f, 0.7f},
+          Hex(0x3a3c44));
+    t.Kit(p.base, kGlow)
+        .Box(glm::translate(engine::Mat4(1), p.base + Vec3{1.5f, p.height - 0.3f, 0}), {0.9f, 0.25f, 0.6f},
+             Hex(0xfff0c0));
 }
 
 void Planter(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
@@ -219,31 +273,38 @@ void Pine(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     k.Column(p.base, h * 0.05f, h * 0.04f, h * 0.25f, 5, Hex(0x5a3f2a), Hex(0x5a3f2a));
     for (int tier = 0; tier < 3; ++tier) {
         const float f = static_cast<float>(tier);
-        k.Column(p.base + Vec3{0, h * (0.18f + 0.24f * f), 0}, r * (1 - 0.25f * f), 0, h * (0.45f - 0.06f * f), 8,
-                 Shade(needles, 0.8f), Mix(needles, Hex(0xf4f8fc), 0.75f));
+        k.Column(p.base + Vec3{0, h * (0.18f + 0.24f * f), 0}, r * (1 - 0.25f * f), 0,
+                 h * (0.45f - 0.06f * f), 8, Shade(needles, 0.8f), Mix(needles, Hex(0xf4f8fc), 0.75f));
     }
 }
 
 void SnowRock(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
     const Color rock = Mix(Hex(0x6a707a), Hex(0x8a909a), Uniform(rng, 0, 1));
-    t.Kit(p.base, kMatte).Blob(p.base + Vec3{0, p.height * 0.3f, 0}, Vec3{p.radius, p.height * 0.7f, p.radius * 0.8f},
-                               3, rock, Hex(0xf2f6fa));
+    t.Kit(p.base, kMatte)
+        .Blob(p.base + Vec3{0, p.height * 0.3f, 0}, Vec3{p.radius, p.height * 0.7f, p.radius * 0.8f}, 3, rock,
+              Hex(0xf2f6fa));
 }
 
 void Cabin(Tiles& t, const PlacedProp& p, std::mt19937&) {
     PropKit k = t.Kit(p.base, kMatte);
     const float w = p.radius * 1.2f;
     k.Block(p.base, {w, p.height * 0.55f, w * 0.8f}, 0, Hex(0x7a4a2a), Hex(0x7a4a2a));
-    k.Column(p.base + Vec3{0, p.height * 0.55f, 0}, w * 0.78f, 0, p.height * 0.45f, 4, Hex(0xe8eef4), Hex(0xffffff));
-    t.Kit(p.base, kGlow).Box(glm::translate(engine::Mat4(1), p.base + Vec3{0, p.height * 0.3f, w * 0.4f + 0.05f}),
-                             {1.4f, 1.2f, 0.1f}, Hex(0xffd890));
+    k.Column(p.base + Vec3{0, p.height * 0.55f, 0}, w * 0.78f, 0, p.height * 0.45f, 4, Hex(0xe8eef4),
+             Hex(0xffffff));
+    t.Kit(p.base, kGlow)
+        .Box(glm::translate(engine::Mat4(1), p.base + Vec3{0, p.height * 0.3f, w * 0.4f + 0.05f}),
+             {1.4f, 1.2f, 0.1f}, Hex(0xffd890));
 }
 
 const std::vector<PropKind>& KindsOf(Category c) {
     static const std::vector<PropKind> kinds[4] = {
-        {{5, 9, 15, 0.4f, 0, Tree}, {3, 2, 3.5f, 1.0f, 0, Bush}, {2, 0.8f, 0.8f, 3.5f, 0, Flowers},
+        {{5, 9, 15, 0.4f, 0, Tree},
+         {3, 2, 3.5f, 1.0f, 0, Bush},
+         {2, 0.8f, 0.8f, 3.5f, 0, Flowers},
          {0.6f, 6, 8, 0.6f, 6, Tent}},
-        {{0.5f, 25, 55, 0.6f, 60, Mesa}, {4, 3, 7, 0.8f, 0, Boulder}, {4, 5, 9, 0.3f, 0, Cactus},
+        {{0.5f, 25, 55, 0.6f, 60, Mesa},
+         {4, 3, 7, 0.8f, 0, Boulder},
+         {4, 5, 9, 0.3f, 0, Cactus},
          {2, 1.2f, 2, 1.2f, 0, Bush}},
         {{3, 20, 70, 0.3f, 30, Building}, {2, 9, 9, 0.2f, 0, Lamp}, {2, 6, 9, 0.45f, 0, Planter}},
         {{6, 12, 22, 0.3f, 0, Pine}, {3, 3, 6, 0.9f, 0, SnowRock}, {0.5f, 7, 8, 0.8f, 12, Cabin}},
@@ -258,8 +319,10 @@ void Ground(engine::Object& root, const Look& look, Category category, Vec2 min,
     constexpr float kCell = 40;
     constexpr int kTileCells = 8;  ///< Cells along a tile's side.
     const Color a = Hex(look.ground), b = Hex(look.groundAlt);
-    const int x0 = static_cast<int>(std::floor(min.x / kCell)), x1 = static_cast<int>(std::ceil(max.x / kCell));
-    const int z0 = static_cast<int>(std::floor(min.y / kCell)), z1 = static_cast<int>(std::ceil(max.y / kCell));
+    const int x0 = static_cast<int>(std::floor(min.x / kCell)),
+              x1 = static_cast<int>(std::ceil(max.x / kCell));
+    const int z0 = static_cast<int>(std::floor(min.y / kCell)),
+              z1 = static_cast<int>(std::ceil(max.y / kCell));
     const auto material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
     // Drawn after what stands on it, so that the ground hidden under the track and the props is not shaded.
     material->queue = 1;
@@ -270,7 +333,8 @@ void Ground(engine::Object& root, const Look& look, Category category, Vec2 min,
                 for (int j = tj; j < std::min(tj + kTileCells, z1); ++j) {
                     const auto base = static_cast<uint32_t>(mesh->vertices.size());
                     for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-                        const float x = static_cast<float>(i + di) * kCell, z = static_cast<float>(j + dj) * kCell;
+                        const float x = static_cast<float>(i + di) * kCell,
+                                    z = static_cast<float>(j + dj) * kCell;
                         float t = Noise(x / 90, z / 90) * 0.7f + Noise(x / 23, z / 23) * 0.3f;
                         // The meadow is mown in broad stripes.
                         if (category == Category::Novice) t = 0.25f * t + ((i & 1) ? 0.75f : 0.0f);
@@ -311,8 +375,8 @@ void Backdrop(Tiles& tiles, Category category, Vec2 centre, float radius, std::m
             }
             case Category::Pro: {
                 for (int b = 0; b < 3; ++b) {
-                    PlacedProp tower{at + Vec3{Uniform(rng, -40, 40), 0, Uniform(rng, -40, 40)}, Uniform(rng, 14, 24),
-                                     Uniform(rng, 60, 180)};
+                    PlacedProp tower{at + Vec3{Uniform(rng, -40, 40), 0, Uniform(rng, -40, 40)},
+                                     Uniform(rng, 14, 24), Uniform(rng, 60, 180)};
                     Building(tiles, tower, rng);
                 }
                 break;
@@ -330,7 +394,8 @@ void Backdrop(Tiles& tiles, Category category, Vec2 centre, float radius, std::m
 
 bool InArea(Vec3 p, float margin, std::span<const ClearArea> areas) {
     for (const ClearArea& a : areas)
-        if (p.x > a.min.x - margin && p.x < a.max.x + margin && p.z > a.min.y - margin && p.z < a.max.y + margin)
+        if (p.x > a.min.x - margin && p.x < a.max.x + margin && p.z > a.min.y - margin &&
+            p.z < a.max.y + margin)
             return true;
     return false;
 }
@@ -373,7 +438,8 @@ void ApplyLight(Category category) {
 }
 
 std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootprint& footprint,
-                                     std::span<const ClearArea> keepClear, uint32_t seed, engine::Object* parent) {
+                                     std::span<const ClearArea> keepClear, uint32_t seed,
+                                     engine::Object* parent) {
     const Look& look = kLooks[static_cast<int>(category)];
     ApplyLight(category);
     engine::Object& root = engine::Object::Create("Setting", parent);

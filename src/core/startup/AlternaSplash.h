@@ -7,8 +7,8 @@
 
 class AlternaSplash : public SplashClock {
 public:
-    engine::Ref<engine::Object> tapjoySplash;  ///< The sponsor's splash; empty when there is none.
-    engine::Ref<engine::Object> mardekoSplash; ///< The maker's splash.
+    engine::Ref<engine::Object> tapjoySplash;   ///< The sponsor's splash; empty when there is none.
+    engine::Ref<engine::Object> mardekoSplash;  ///< The maker's splash.
 
     void OnStart() override;
     void OnFrame() override;

@@ -49,13 +49,13 @@ void CameraFade::OnGui(engine::ImmediateGui& gui) {
             m_DeltaColor = {0, 0, 0, 0};
             SetScreenOverlayColor(t);
         } else {
-            SetScreenOverlayColor({c.r + m_DeltaColor.r * dt, c.g + m_DeltaColor.g * dt, c.b + m_DeltaColor.b * dt,
-                                   c.a + m_DeltaColor.a * dt});
+            SetScreenOverlayColor({c.r + m_DeltaColor.r * dt, c.g + m_DeltaColor.g * dt,
+                                   c.b + m_DeltaColor.b * dt, c.a + m_DeltaColor.a * dt});
         }
     }
     if (m_CurrentScreenOverlayColor.a > 0) {
         const engine::Vec2 screen = gui.ScreenSize();
-        gui.DrawTexture({-10, -10, screen.x + 10, screen.y + 10}, m_BackgroundStyle.normalBackground, {1, 1, 1, 1},
-                        m_FadeGUIDepth);
+        gui.DrawTexture({-10, -10, screen.x + 10, screen.y + 10}, m_BackgroundStyle.normalBackground,
+                        {1, 1, 1, 1}, m_FadeGUIDepth);
     }
 }

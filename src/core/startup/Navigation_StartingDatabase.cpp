@@ -21,7 +21,8 @@ engine::Routine Navigation_StartingDatabase::OpenStoreAndGoOn() {
     co_await engine::NextFrame();
     PlayerPrefsX::Init();
     // Ready, or out of time in scaled game time since the scene loaded.
-    while (!PlayerPrefsX::IsInitialized() && engine::Time::SceneTime() < timetogo) co_await engine::NextFrame();
+    while (!PlayerPrefsX::IsInitialized() && engine::Time::SceneTime() < timetogo)
+        co_await engine::NextFrame();
     if (!GlobalInfo::PlayerPrefsLoaded) GlobalInfo::LoadAllPlayerPrefsVariables();
     LoadNextLevel();
 }

@@ -5,7 +5,9 @@
 #include "engine/host/Time.h"
 #include "engine/scene/World.h"
 
-void SplashClock::ClockStep() { count += engine::Time::UnscaledDelta(); }
+void SplashClock::ClockStep() {
+    count += engine::Time::UnscaledDelta();
+}
 
 void SplashClock::FadeToBlack(float seconds) {
     isFading = true;

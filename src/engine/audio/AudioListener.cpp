@@ -17,18 +17,23 @@ std::vector<AudioListener*>& Listening() {
 
 }  // namespace
 
-AudioListener* AudioListener::Current() { return Listening().empty() ? nullptr : Listening().back(); }
+AudioListener* AudioListener::Current() {
+    return Listening().empty() ? nullptr : Listening().back();
+}
 
 void AudioListener::OnEnable() {
     std::erase(Listening(), this);
     Listening().push_back(this);
 }
 
-void AudioListener::OnDisable() { std::erase(Listening(), this); }
+void AudioListener::OnDisable() {
+    std::erase(Listening(), this);
+}
 
 void AudioListener::OnLateFrame() {
     if (Current() != this) return;
-    if (AudioSystem* audio = AudioSystem::Current()) audio->SetListener(Object().Position(), Object().Rotation());
+    if (AudioSystem* audio = AudioSystem::Current())
+        audio->SetListener(Object().Position(), Object().Rotation());
 }
 
 }  // namespace engine

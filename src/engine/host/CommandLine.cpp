@@ -65,6 +65,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     return {};
 }
 
-std::string CommandLine::Help() const { return impl_->app.help(); }
+std::string CommandLine::Help() const {
+    return impl_->app.help();
+}
 
 }  // namespace engine

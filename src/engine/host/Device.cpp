@@ -56,7 +56,9 @@ const std::string& Device::UniqueIdentifier() {
     return identifier;
 }
 
-const std::string& Device::DataFolder() { return dataFolder; }
+const std::string& Device::DataFolder() {
+    return dataFolder;
+}
 
 bool Device::UseDataFolder(const std::string& folder, std::string& error) {
     namespace fs = std::filesystem;
@@ -88,7 +90,8 @@ bool Device::UseDataFolder(const std::string& folder, std::string& error) {
 
 std::string Device::DefaultDataFolder(const std::string& program) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + program;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + program;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + program;
     return "." + program;
 }
 

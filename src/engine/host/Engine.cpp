@@ -11,7 +11,8 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     current = this;
     World::Current().Clear();
     TimeState& t = TimeState::Current();
@@ -27,15 +28,20 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    return *current;
+}
 
-void Engine::RemoveSystem(System& system) { std::erase(systems_, &system); }
+void Engine::RemoveSystem(System& system) {
+    std::erase(systems_, &system);
+}
 
 void Engine::RunFrame() {
     TimeState& t = TimeState::Current();
     World& world = World::Current();
     const double now = clock_->Seconds();
-    const float real = static_cast<float>(std::clamp(now - lastReal_, 0.0, static_cast<double>(t.maxRealDelta)));
+    const float real =
+        static_cast<float>(std::clamp(now - lastReal_, 0.0, static_cast<double>(t.maxRealDelta)));
     lastReal_ = now;
     ++t.frames;
     t.unscaledDelta = real;
@@ -80,9 +86,13 @@ void Engine::StepPhysics() {
     for (System* s : systems_) s->AfterPhysics();
 }
 
-void Engine::SetPaused(bool paused) { World::Current().DispatchPause(paused); }
+void Engine::SetPaused(bool paused) {
+    World::Current().DispatchPause(paused);
+}
 
-void Engine::LowMemory() { World::Current().Dispatch("OnLowMemory", &Component::OnLowMemory); }
+void Engine::LowMemory() {
+    World::Current().Dispatch("OnLowMemory", &Component::OnLowMemory);
+}
 
 void Engine::Shutdown() {
     if (shutDown_) return;

@@ -35,8 +35,8 @@ std::unique_ptr<Host> Host::Create(HostSettings settings, std::string& error) {
             error = "no display: the game needs a window (DISPLAY and WAYLAND_DISPLAY are not set)";
             return nullptr;
         }
-        auto window =
-            Window::Create({.title = settings.title, .size = settings.size, .fullscreen = settings.fullscreen}, error);
+        auto window = Window::Create(
+            {.title = settings.title, .size = settings.size, .fullscreen = settings.fullscreen}, error);
         if (!window) return nullptr;
         host->window_ = window.get();
         host->context_ = std::move(window);
@@ -81,13 +81,14 @@ Host::~Host() {
     context_.reset();
 }
 
-glm::ivec2 Host::Size() const { return context_->Size(); }
+glm::ivec2 Host::Size() const {
+    return context_->Size();
+}
 
 void Host::PumpEvents() {
     if (!window_) return;
-    window_->PollEvents([this](const void* event) {
-        FeedSdlEvent(event, static_cast<float>(window_->Size().y));
-    });
+    window_->PollEvents(
+        [this](const void* event) { FeedSdlEvent(event, static_cast<float>(window_->Size().y)); });
     if (window_->QuitRequested()) engine_->RequestQuit();
     if (window_->Hidden() != paused_) {
         paused_ = !paused_;

@@ -25,13 +25,14 @@ class LocalSdks;
 }
 
 struct HostSettings {
-    bool headless = false;     ///< No window: draw off-screen, with no display needed.
-    bool drawEveryFrame = true;  ///< Headless play that needs no pictures turns this off; Capture still draws.
+    bool headless = false;  ///< No window: draw off-screen, with no display needed.
+    bool drawEveryFrame =
+        true;  ///< Headless play that needs no pictures turns this off; Capture still draws.
     glm::ivec2 size{1280, 720};  ///< Window or frame size in pixels.
     bool fullscreen = false;
-    std::string title;  ///< The window's caption.
-    bool sound = true;         ///< False: the null sound device.
-    std::unique_ptr<Clock> clock;  ///< Real time; the system clock when none.
+    std::string title;              ///< The window's caption.
+    bool sound = true;              ///< False: the null sound device.
+    std::unique_ptr<Clock> clock;   ///< Real time; the system clock when none.
     float maxFramesPerSecond = 60;  ///< Run() waits out the rest of each frame; 0: no cap.
 };
 

@@ -20,9 +20,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
-int Log::ErrorCount() { return errorCount; }
-void Log::ResetErrors() { errorCount = 0; }
-void Log::SetQuiet(bool q) { quiet = q; }
+int Log::ErrorCount() {
+    return errorCount;
+}
+void Log::ResetErrors() {
+    errorCount = 0;
+}
+void Log::SetQuiet(bool q) {
+    quiet = q;
+}
 void Log::SetListener(std::function<void(LogLevel, std::string_view)> listener) {
     Listener() = std::move(listener);
 }

@@ -67,8 +67,8 @@ struct TimeState {
     float fixedDelta = 0.02f;
     int64_t frames = 0;
     int64_t physicsSteps = 0;
-    double physicsTime = 0;   ///< Game time of the last physics step.
-    double accumulator = 0;   ///< Game seconds not yet stepped.
+    double physicsTime = 0;  ///< Game time of the last physics step.
+    double accumulator = 0;  ///< Game seconds not yet stepped.
     float interpolation = 0;
     bool inPhysicsStep = false;
     float maxRealDelta = 0.25f;  ///< Longest real frame counted, the cap on catching up.

@@ -67,7 +67,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     settings.size.x, settings.size.y, flags);
     if (!impl->window) {
-        error = fmt::format("cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
+        error =
+            fmt::format("cannot open a {}x{} window ({})", settings.size.x, settings.size.y, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title;  ///< The window's caption.
+    std::string title;           ///< The window's caption.
     glm::ivec2 size{1280, 720};  ///< Screen points; the drawable may hold more pixels (high DPI).
     bool fullscreen = false;     ///< Fullscreen at the desktop's resolution.
     bool resizable = true;

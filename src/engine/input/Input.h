@@ -19,11 +19,73 @@
 namespace engine {
 
 enum class Key {
-    Unknown, Escape, Return, Space, Backspace, Tab, Delete, Left, Right, Up, Down, Home, End,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift, LeftControl, RightControl,
-    PageUp, PageDown,
+    Unknown,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    PageUp,
+    PageDown,
 };
 
 /// Parses names such as "Escape", "W", "Up", "F5", "0" (as the drive tool's `key` command takes
@@ -44,7 +106,18 @@ struct Touch {
 };
 
 enum class GamepadButton {
-    South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
 };
 /// Sticks -1 to 1 with right and up positive; triggers 0 to 1.
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
@@ -52,16 +125,25 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger
 /// One thing that happened, as the host (SDL, or the drive tool) reports it.
 struct InputEvent {
     enum class Kind {
-        PointerMove, PointerDown, PointerUp, Wheel,
-        TouchDown, TouchMove, TouchUp,
-        KeyDown, KeyUp, Text,
-        GamepadButtonDown, GamepadButtonUp, GamepadAxisMotion,
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        GamepadButtonDown,
+        GamepadButtonUp,
+        GamepadAxisMotion,
         FocusLost,  ///< Releases everything held.
     } kind = Kind::PointerMove;
     Vec2 position{0};  ///< Pixels, origin bottom left.
     int button = 0;    ///< Pointer button 0 to 2, touch finger id, or GamepadButton.
     Key key = Key::Unknown;
-    float value = 0;   ///< Wheel steps (positive away from the user), or axis value -1 to 1 (triggers 0..1).
+    float value = 0;  ///< Wheel steps (positive away from the user), or axis value -1 to 1 (triggers 0..1).
     GamepadAxis axis = GamepadAxis::LeftX;
     std::string text;  ///< UTF-8, for Text.
 };

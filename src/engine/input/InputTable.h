@@ -18,9 +18,9 @@ struct AxisBinding {
     std::array<Key, 2> positive{Key::Unknown, Key::Unknown};
     std::array<Key, 2> negative{Key::Unknown, Key::Unknown};
     std::optional<GamepadAxis> gamepad;
-    float rise = 0;      ///< Key value per second towards a held direction.
-    float fall = 0;      ///< Key value per second back to 0.
-    float deadZone = 0;  ///< Gamepad values this close to 0 count as 0; the rest is stretched to 0..1.
+    float rise = 0;         ///< Key value per second towards a held direction.
+    float fall = 0;         ///< Key value per second back to 0.
+    float deadZone = 0;     ///< Gamepad values this close to 0 count as 0; the rest is stretched to 0..1.
     bool inverted = false;  ///< The gamepad axis reads up (or right) as negative.
 };
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Collider::~Collider() { OnDisable(); }
+Collider::~Collider() {
+    OnDisable();
+}
 
 RigidBody* Collider::AttachedRigidBody() const {
     for (const engine::Object* o = &Object(); o; o = o->Parent()) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "engine/math/Math.h"
-#include "engine/render/Mesh.h"
 #include "engine/physics/detail/RecordSlot.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,8 +42,8 @@ struct ShapeDesc {
 
 class Collider : public Component {
 public:
-    Vec3 center{0};           ///< Offset of the shape in the object's local (scaled) units.
-    bool isTrigger = false;   ///< Reports overlaps as trigger events and pushes nothing.
+    Vec3 center{0};          ///< Offset of the shape in the object's local (scaled) units.
+    bool isTrigger = false;  ///< Reports overlaps as trigger events and pushes nothing.
     PhysicsMaterial material;
 
     Collider() = default;

@@ -39,15 +39,17 @@ public:
     bool convex = false;  ///< Use the convex hull of the vertices.
 
     ShapeDesc Shape() const override {
-        return {.kind = ShapeDesc::Kind::Mesh, .mesh = mesh, .meshVersion = mesh ? mesh->Version() : 0,
+        return {.kind = ShapeDesc::Kind::Mesh,
+                .mesh = mesh,
+                .meshVersion = mesh ? mesh->Version() : 0,
                 .convex = convex};
     }
     bool ShapeIs(const ShapeDesc& s) const override {
         // Field by field: building a ShapeDesc would copy the mesh's shared pointer.
         const ShapeDesc plain;
-        return s.kind == ShapeDesc::Kind::Mesh && s.mesh == mesh && s.meshVersion == (mesh ? mesh->Version() : 0) &&
-               s.convex == convex && s.size == plain.size && s.radius == plain.radius && s.height == plain.height &&
-               s.axis == plain.axis;
+        return s.kind == ShapeDesc::Kind::Mesh && s.mesh == mesh &&
+               s.meshVersion == (mesh ? mesh->Version() : 0) && s.convex == convex && s.size == plain.size &&
+               s.radius == plain.radius && s.height == plain.height && s.axis == plain.axis;
     }
 };
 

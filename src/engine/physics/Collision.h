@@ -12,7 +12,7 @@ class RigidBody;
 
 /// One point where two colliders touch.
 struct ContactPoint {
-    Vec3 point{0};       ///< World, halfway between the two surfaces.
+    Vec3 point{0};         ///< World, halfway between the two surfaces.
     Vec3 normal{0, 1, 0};  ///< Unit, from the other collider towards the receiver's.
     float separation = 0;  ///< World units; negative while they overlap.
 };

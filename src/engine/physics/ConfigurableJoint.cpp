@@ -10,9 +10,13 @@
 
 namespace engine {
 
-ConfigurableJoint::~ConfigurableJoint() { OnDisable(); }
+ConfigurableJoint::~ConfigurableJoint() {
+    OnDisable();
+}
 
-bool ConfigurableJoint::Active() const { return record_->constraint != nullptr; }
+bool ConfigurableJoint::Active() const {
+    return record_->constraint != nullptr;
+}
 
 Vec3 ConfigurableJoint::AppliedForce() const {
     return Active() ? detail::FromBt(record_->feedback->m_appliedForceBodyA) : Vec3(0);

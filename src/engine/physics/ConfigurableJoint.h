@@ -42,8 +42,8 @@ public:
     Vec3 connectedAnchor{0};
     /// When the joint is made, put `connectedAnchor` where `anchor` is then.
     bool autoConfigureConnectedAnchor = true;
-    Vec3 axis{1, 0, 0};           ///< The joint's x, local; need not be unit length.
-    Vec3 secondaryAxis{0, 1, 0};  ///< The joint's y, local; made square to `axis`.
+    Vec3 axis{1, 0, 0};                ///< The joint's x, local; need not be unit length.
+    Vec3 secondaryAxis{0, 1, 0};       ///< The joint's y, local; made square to `axis`.
     std::array<JointAxis, 3> linear;   ///< Along the joint's x, y, z.
     std::array<JointAxis, 3> angular;  ///< About the joint's x, y, z.
     bool enableCollision = false;      ///< Whether the two bodies still collide with each other.

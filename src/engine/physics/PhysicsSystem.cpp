@@ -22,7 +22,9 @@ PhysicsSystem::~PhysicsSystem() {
     if (current == this) current = nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::Current() { return current; }
+PhysicsSystem* PhysicsSystem::Current() {
+    return current;
+}
 
 void PhysicsSystem::PhysicsStep(float dt) {
     world_->Sync();
@@ -46,12 +48,22 @@ void PhysicsSystem::AfterPhysics() {
     world_->PublishPoses(Time::Interpolation());
 }
 
-Vec3 PhysicsSystem::Gravity() const { return world_->Gravity(); }
-void PhysicsSystem::SetGravity(Vec3 gravity) { world_->SetGravity(gravity); }
-bool PhysicsSystem::LayersCollide(int a, int b) const { return world_->LayersCollide(a, b); }
-void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) { world_->SetLayersCollide(a, b, collide); }
+Vec3 PhysicsSystem::Gravity() const {
+    return world_->Gravity();
+}
+void PhysicsSystem::SetGravity(Vec3 gravity) {
+    world_->SetGravity(gravity);
+}
+bool PhysicsSystem::LayersCollide(int a, int b) const {
+    return world_->LayersCollide(a, b);
+}
+void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
+    world_->SetLayersCollide(a, b, collide);
+}
 
-void PhysicsSystem::AddListener(PhysicsStepListener& listener) { listeners_.push_back(&listener); }
+void PhysicsSystem::AddListener(PhysicsStepListener& listener) {
+    listeners_.push_back(&listener);
+}
 
 void PhysicsSystem::RemoveListener(PhysicsStepListener& listener) {
     // Nulled rather than erased, as a step may be walking the list.

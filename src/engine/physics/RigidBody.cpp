@@ -15,7 +15,9 @@ namespace engine {
 using detail::FromBt;
 using detail::ToBt;
 
-RigidBody::~RigidBody() { OnDisable(); }
+RigidBody::~RigidBody() {
+    OnDisable();
+}
 
 void RigidBody::OnEnable() {
     detail::BodyRecord& r = *record_;
@@ -57,15 +59,21 @@ Quat RigidBody::Rotation() const {
     const detail::BodyRecord& r = *record_;
     return Object().PoseVersion() != r.knownVersion ? Object().Rotation() : r.current.rotation;
 }
-Vec3 RigidBody::WorldCenterOfMass() const { return FromBt(record_->body->getCenterOfMassPosition()); }
+Vec3 RigidBody::WorldCenterOfMass() const {
+    return FromBt(record_->body->getCenterOfMassPosition());
+}
 
-Vec3 RigidBody::Velocity() const { return FromBt(record_->body->getLinearVelocity()); }
+Vec3 RigidBody::Velocity() const {
+    return FromBt(record_->body->getLinearVelocity());
+}
 
 void RigidBody::SetVelocity(Vec3 velocity) {
     record_->body->setLinearVelocity(ToBt(velocity * detail::LinearFactor(freeze)));
 }
 
-Vec3 RigidBody::AngularVelocity() const { return FromBt(record_->body->getAngularVelocity()); }
+Vec3 RigidBody::AngularVelocity() const {
+    return FromBt(record_->body->getAngularVelocity());
+}
 
 void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
     record_->body->setAngularVelocity(ToBt(radiansPerSecond * detail::AngularFactor(freeze)));
@@ -78,7 +86,8 @@ Vec3 RigidBody::PointVelocity(Vec3 worldPoint) const {
 
 float RigidBody::EffectiveMass(Vec3 worldPoint, Vec3 direction) const {
     const btRigidBody& body = *record_->body;
-    if (isKinematic || record_->kinematic || body.getInvMass() <= 0) return std::numeric_limits<float>::infinity();
+    if (isKinematic || record_->kinematic || body.getInvMass() <= 0)
+        return std::numeric_limits<float>::infinity();
     const btVector3 n = ToBt(glm::normalize(direction));
     const btVector3 arm = (ToBt(worldPoint) - body.getCenterOfMassPosition()).cross(n);
     const float inverse = body.getInvMass() + arm.dot(body.getInvInertiaTensorWorld() * arm);
@@ -88,16 +97,24 @@ float RigidBody::EffectiveMass(Vec3 worldPoint, Vec3 direction) const {
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     detail::BodyRecord& r = *record_;
     switch (mode) {
-        case ForceMode::Force: r.force += force; break;
-        case ForceMode::Acceleration: r.acceleration += force; break;
-        case ForceMode::Impulse: AddForce(force / detail::SafeMass(mass), ForceMode::VelocityChange); break;
+        case ForceMode::Force:
+            r.force += force;
+            break;
+        case ForceMode::Acceleration:
+            r.acceleration += force;
+            break;
+        case ForceMode::Impulse:
+            AddForce(force / detail::SafeMass(mass), ForceMode::VelocityChange);
+            break;
         case ForceMode::VelocityChange:
             if (!isKinematic) SetVelocity(Velocity() + force * detail::LinearFactor(freeze));
             break;
     }
 }
 
-void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) {
+    AddForce(Rotation() * force, mode);
+}
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     // Acceleration and velocity change mean those of the whole mass; the turn follows from the push.
@@ -112,8 +129,12 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
     detail::BodyRecord& r = *record_;
     switch (mode) {
-        case ForceMode::Force: r.torque += torque; break;
-        case ForceMode::Acceleration: r.angularAcceleration += torque; break;
+        case ForceMode::Force:
+            r.torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            r.angularAcceleration += torque;
+            break;
         case ForceMode::Impulse:
             if (!isKinematic) {
                 const btRigidBody& body = *r.body;
@@ -126,9 +147,15 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
     }
 }
 
-void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) {
+    AddTorque(Rotation() * torque, mode);
+}
 
-void RigidBody::MovePosition(Vec3 position) { record_->movePosition = position; }
-void RigidBody::MoveRotation(Quat rotation) { record_->moveRotation = glm::normalize(rotation); }
+void RigidBody::MovePosition(Vec3 position) {
+    record_->movePosition = position;
+}
+void RigidBody::MoveRotation(Quat rotation) {
+    record_->moveRotation = glm::normalize(rotation);
+}
 
 }  // namespace engine

@@ -31,12 +31,22 @@ enum class ForceMode {
 /// World axes a body may not move along or turn about; combine with |.
 enum class Freeze : uint32_t {
     None = 0,
-    PositionX = 1, PositionY = 2, PositionZ = 4,
-    RotationX = 8, RotationY = 16, RotationZ = 32,
-    Position = 7, Rotation = 56, All = 63,
+    PositionX = 1,
+    PositionY = 2,
+    PositionZ = 4,
+    RotationX = 8,
+    RotationY = 16,
+    RotationZ = 32,
+    Position = 7,
+    Rotation = 56,
+    All = 63,
 };
-constexpr Freeze operator|(Freeze a, Freeze b) { return Freeze(uint32_t(a) | uint32_t(b)); }
-constexpr bool IsFrozen(Freeze set, Freeze axis) { return (uint32_t(set) & uint32_t(axis)) != 0; }
+constexpr Freeze operator|(Freeze a, Freeze b) {
+    return Freeze(uint32_t(a) | uint32_t(b));
+}
+constexpr bool IsFrozen(Freeze set, Freeze axis) {
+    return (uint32_t(set) & uint32_t(axis)) != 0;
+}
 
 class RigidBody final : public Component {
 public:

@@ -37,7 +37,9 @@ WheelCollider::WheelCollider(const WheelCollider& other)
       stepsBelow_(other.stepsBelow_),
       stepsAbove_(other.stepsAbove_) {}
 
-WheelCollider::~WheelCollider() { OnDisable(); }
+WheelCollider::~WheelCollider() {
+    OnDisable();
+}
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
     substepThreshold_ = speedThreshold;

@@ -21,11 +21,11 @@ class RigidBody;
 /// rising from 0 to the extremum, falling to the asymptote and flat beyond it. The force is the curve's
 /// value × `stiffness` × the wheel's load.
 struct WheelFrictionCurve {
-    float extremumSlip = 1;      ///< Units/s.
-    float extremumValue = 1;     ///< Grip at the extremum, load fractions.
-    float asymptoteSlip = 2;     ///< Units/s, above the extremum.
+    float extremumSlip = 1;       ///< Units/s.
+    float extremumValue = 1;      ///< Grip at the extremum, load fractions.
+    float asymptoteSlip = 2;      ///< Units/s, above the extremum.
     float asymptoteValue = 0.5f;  ///< Grip from there on.
-    float stiffness = 1;         ///< Scales the whole curve; 0: no grip.
+    float stiffness = 1;          ///< Scales the whole curve; 0: no grip.
 
     /// Grip at a slip of either sign, before `stiffness`.
     float Evaluate(float slip) const;
@@ -33,25 +33,25 @@ struct WheelFrictionCurve {
 
 /// Where a grounded wheel touches.
 struct WheelHit {
-    Vec3 point{0};                ///< World.
-    Vec3 normal{0, 1, 0};         ///< The ground's, unit.
+    Vec3 point{0};         ///< World.
+    Vec3 normal{0, 1, 0};  ///< The ground's, unit.
     Collider* collider = nullptr;
-    float force = 0;              ///< Suspension push this step, mass·units/s².
-    float forwardSlip = 0;        ///< Units/s along the wheel at the contact.
-    float sidewaysSlip = 0;       ///< Units/s across it, + to the wheel's right.
+    float force = 0;         ///< Suspension push this step, mass·units/s².
+    float forwardSlip = 0;   ///< Units/s along the wheel at the contact.
+    float sidewaysSlip = 0;  ///< Units/s across it, + to the wheel's right.
 };
 
 class WheelCollider final : public Component {
 public:
-    Vec3 center{0};                ///< Wheel centre in the object's local frame.
-    float radius = 0.5f;           ///< Units.
+    Vec3 center{0};                   ///< Wheel centre in the object's local frame.
+    float radius = 0.5f;              ///< Units.
     float suspensionDistance = 0.3f;  ///< Travel below the centre, units.
-    float spring = 1000;           ///< Mass·units/s² per unit of compression.
-    float damper = 50;             ///< Mass·units/s² per unit/s of compression speed.
+    float spring = 1000;              ///< Mass·units/s² per unit of compression.
+    float damper = 50;                ///< Mass·units/s² per unit/s of compression speed.
     /// Where the friction acts, from the contact up towards the centre, units (0: on the ground).
     float forceAppPointDistance = 0;
-    float motorTorque = 0;         ///< Kept for the game; the wheel does not drive.
-    float brakeTorque = 0;         ///< Mass·units²/s²; above 0 the wheel resists rolling.
+    float motorTorque = 0;             ///< Kept for the game; the wheel does not drive.
+    float brakeTorque = 0;             ///< Mass·units²/s²; above 0 the wheel resists rolling.
     LayerMask layerMask = kAllLayers;  ///< What the suspension ray may touch.
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction;

@@ -14,17 +14,26 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
-Vec2 Camera::ScreenSize() { return screenSize; }
-void Camera::SetScreenSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2(1)); }
+Vec2 Camera::ScreenSize() {
+    return screenSize;
+}
+void Camera::SetScreenSize(Vec2 pixels) {
+    screenSize = glm::max(pixels, Vec2(1));
+}
 
 std::vector<Camera*> Camera::AllByDepth() {
     std::vector<Camera*> cameras = EnabledCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 Rect Camera::PixelRect() const {
     return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.w * screenSize.x,

@@ -25,11 +25,11 @@ public:
     float orthoSize = 5;     ///< Half the view's height in world units.
     float nearClip = 0.3f;
     float farClip = 1000;
-    int depth = 0;                    ///< Draw order among cameras; lower first.
-    uint32_t cullingMask = ~0u;       ///< Bit n draws layer n.
+    int depth = 0;               ///< Draw order among cameras; lower first.
+    uint32_t cullingMask = ~0u;  ///< Bit n draws layer n.
     Clear clear = Clear::Sky;
     Color background{0.1f, 0.12f, 0.2f, 1};
-    Rect viewport{0, 0, 1, 1};        ///< Part of the screen, in fractions.
+    Rect viewport{0, 0, 1, 1};  ///< Part of the screen, in fractions.
 
     /// Size of the screen (or render target) in pixels.
     static Vec2 ScreenSize();

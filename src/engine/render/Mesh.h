@@ -31,7 +31,7 @@ class Mesh {
 public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  ///< Three a triangle, counter-clockwise seen from the front.
-    bool drawOnly = false;  ///< Read by the renderer alone, which frees both arrays once uploaded.
+    bool drawOnly = false;          ///< Read by the renderer alone, which frees both arrays once uploaded.
 
     /// Call after changing vertices or indices: bounds are recomputed and the GPU copy is redone.
     void Changed();

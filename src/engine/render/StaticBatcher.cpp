@@ -118,8 +118,7 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& active, const Merge
     for (const auto& [key, g] : groups_) chunks_.insert(chunks_.end(), g.chunks.begin(), g.chunks.end());
 }
 
-void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& members,
-                          const MergedMesh& merged) {
+void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& members, const MergedMesh& merged) {
     std::vector<Piece> pieces;
     pieces.reserve(members.size());
     for (const MeshRenderer* r : members) {
@@ -146,14 +145,16 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
             auto mesh = std::make_shared<Mesh>();
             size_t vertices = 0, indices = 0;
             for (auto it = begin; it != end; ++it) {
-                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                const Mesh& piece =
+                    far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
                 vertices += piece.vertices.size();
                 indices += piece.indices.size();
             }
             mesh->vertices.reserve(vertices);
             mesh->indices.reserve(indices);
             for (auto it = begin; it != end; ++it) {
-                const Mesh& piece = far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
+                const Mesh& piece =
+                    far && it->renderer->farMesh ? *it->renderer->farMesh : *it->renderer->mesh;
                 AppendWorld(*mesh, piece, it->renderer->Object().WorldMatrix());
             }
             mesh->Changed();

@@ -17,7 +17,8 @@ public:
     using Entry = std::pair<std::string, std::function<void(Behaviour&)>>;
 
     CallTable() = default;
-    CallTable(const CallTable* base, std::vector<Entry> entries) : base_(base), entries_(std::move(entries)) {}
+    CallTable(const CallTable* base, std::vector<Entry> entries)
+        : base_(base), entries_(std::move(entries)) {}
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     /// Calls the method now; false when this class has no method of that name.

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Tracked(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Tracked(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
 
 Component::~Component() {
     EndLife();
@@ -18,7 +19,9 @@ const CallTable& Component::Calls() const {
     return none;
 }
 
-bool Component::IsActiveAndEnabled() const { return hooked_; }
+bool Component::IsActiveAndEnabled() const {
+    return hooked_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -45,7 +48,9 @@ void CallByName(Ref<Behaviour> target, std::string_view method) {
     World::Current().QueueCall(std::move(target), std::string(method));
 }
 
-void Behaviour::Invoke(std::string_view method) { CallByName(Ref<Behaviour>(this), method); }
+void Behaviour::Invoke(std::string_view method) {
+    CallByName(Ref<Behaviour>(this), method);
+}
 
 }  // namespace engine
 

@@ -69,10 +69,10 @@ private:
     engine::Object* owner_ = nullptr;
     Cloner cloner_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;   ///< OnCreate has run.
-    bool started_ = false;   ///< OnStart has run.
-    bool hooked_ = false;    ///< OnEnable ran without a matching OnDisable.
-    bool dying_ = false;     ///< Destroy was asked for.
+    bool created_ = false;  ///< OnCreate has run.
+    bool started_ = false;  ///< OnStart has run.
+    bool hooked_ = false;   ///< OnEnable ran without a matching OnDisable.
+    bool dying_ = false;    ///< Destroy was asked for.
     // A class that does not override a per-frame hook reaches these empty defaults once; the world then
     // passes it over in that hook's dispatch. Scenes hold thousands of components (a lane waypoint each)
     // that need no step, and a race runs 300 physics steps a second.

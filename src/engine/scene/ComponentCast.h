@@ -61,7 +61,8 @@ T* ComponentCast(Component* c) {
         table.Add(type, offset);
         return t;
     }
-    return offset == detail::CastTable::kNotOne ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    return offset == detail::CastTable::kNotOne ? nullptr
+                                                : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }
 
 }  // namespace engine

@@ -142,7 +142,9 @@ void Object::Destroy(Object& object) {
     World::Current().QueueDestroy(object);
 }
 
-void Object::DestroyNow(Object& object) { World::Current().DestroyImmediately(object); }
+void Object::DestroyNow(Object& object) {
+    World::Current().DestroyImmediately(object);
+}
 
 void Object::Destroy(Component& component) {
     if (component.dying_) return;
@@ -319,7 +321,9 @@ void Object::SetSiblingIndex(size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-std::string Object::Path() const { return (parent_ ? parent_->Path() : std::string()) + "/" + name_; }
+std::string Object::Path() const {
+    return (parent_ ? parent_->Path() : std::string()) + "/" + name_;
+}
 
 // ---- Transform --------------------------------------------------------------------------------
 
@@ -327,7 +331,9 @@ namespace {
 uint64_t poseEpoch = 0;  // see Object::PoseEpoch
 }  // namespace
 
-uint64_t Object::PoseEpoch() { return poseEpoch; }
+uint64_t Object::PoseEpoch() {
+    return poseEpoch;
+}
 
 void Object::MarkPoseDirty() {
     worldDirty_ = true;
@@ -336,7 +342,9 @@ void Object::MarkPoseDirty() {
     for (auto& child : children_) child->MarkPoseDirty();
 }
 
-uint64_t Object::PoseVersion() const { return poseVersion_; }
+uint64_t Object::PoseVersion() const {
+    return poseVersion_;
+}
 
 void Object::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -361,14 +369,18 @@ const Mat4& Object::WorldMatrix() const {
     return world_;
 }
 
-Vec3 Object::Position() const { return Vec3(WorldMatrix()[3]); }
+Vec3 Object::Position() const {
+    return Vec3(WorldMatrix()[3]);
+}
 
 void Object::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     MarkPoseDirty();
 }
 
-Quat Object::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Object::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Object::SetRotation(Quat q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
@@ -381,9 +393,13 @@ void Object::SetPositionAndRotation(Vec3 p, Quat q) {
     MarkPoseDirty();
 }
 
-Vec3 Object::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Object::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
-void Object::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(LookRotation(worldPoint - Position(), up)); }
+void Object::LookAt(Vec3 worldPoint, Vec3 up) {
+    SetRotation(LookRotation(worldPoint - Position(), up));
+}
 
 // ---- Components -------------------------------------------------------------------------------
 
@@ -405,7 +421,8 @@ void Object::Attach(std::unique_ptr<Component> component) {
 
 void Object::SendMessage(std::string_view method) {
     for (auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->dying_) CallByName(Ref<Behaviour>(b), method);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->dying_)
+            CallByName(Ref<Behaviour>(b), method);
     }
 }
 

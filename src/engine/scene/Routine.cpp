@@ -48,7 +48,8 @@ RoutineTask::~RoutineTask() {
 void RoutineHandle::await_suspend(Routine::Handle h) noexcept {
     if (RoutineTask* task = h.promise().task) {
         task->current = h;
-        task->wait = RoutineWait{.kind = RoutineWait::Kind::Task, .sinceFrame = Time::FrameCount(), .task = task_};
+        task->wait =
+            RoutineWait{.kind = RoutineWait::Kind::Task, .sinceFrame = Time::FrameCount(), .task = task_};
     }
 }
 
@@ -60,7 +61,9 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     }
 }
 
-detail::WaitAwaiter NextFrame() { return {RoutineWait{.kind = RoutineWait::Kind::Frame}}; }
+detail::WaitAwaiter NextFrame() {
+    return {RoutineWait{.kind = RoutineWait::Kind::Frame}};
+}
 detail::WaitAwaiter Frames(int count) {
     return {RoutineWait{.kind = RoutineWait::Kind::Frames, .frames = std::max(1, count)}};
 }
@@ -78,7 +81,9 @@ detail::WaitAwaiter Until(std::function<bool()> condition) {
 
 namespace {
 
-bool OwnerGone(const RoutineTask& t) { return t.ownerLife.expired(); }
+bool OwnerGone(const RoutineTask& t) {
+    return t.ownerLife.expired();
+}
 
 /// Whether the wait has ended; frame waits count down here, once a frame.
 bool WaitOver(RoutineWait& w) {
@@ -141,15 +146,22 @@ void World::StopRoutines(const Behaviour* owner, std::string_view name) {
         t->stopRequested = true;
     }
     // Frames of routines not running now go at once; a running one is freed after it yields.
-    if (!runningRoutines_) std::erase_if(routines_, [](const auto& t) { return t->stopRequested && !t->running; });
+    if (!runningRoutines_)
+        std::erase_if(routines_, [](const auto& t) { return t->stopRequested && !t->running; });
 }
 
-void RunRoutines() { World::Current().RunRoutines(); }
-void StopAllRoutinesEverywhere() { World::Current().Clear(); }
+void RunRoutines() {
+    World::Current().RunRoutines();
+}
+void StopAllRoutinesEverywhere() {
+    World::Current().Clear();
+}
 
 // ---- Behaviour's side ---------------------------------------------------------------------------
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartRoutine({}, std::move(routine));
+}
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine) {
     if (!routine.GetHandle()) return {};
@@ -171,9 +183,15 @@ RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine) {
     return RoutineHandle(task);
 }
 
-void Behaviour::StopRoutine(std::string_view name) { World::Current().StopRoutines(this, name.empty() ? "\x01" : name); }
-void Behaviour::StopAllRoutines() { World::Current().StopRoutines(this); }
+void Behaviour::StopRoutine(std::string_view name) {
+    World::Current().StopRoutines(this, name.empty() ? "\x01" : name);
+}
+void Behaviour::StopAllRoutines() {
+    World::Current().StopRoutines(this);
+}
 
-Behaviour::~Behaviour() { StopAllRoutines(); }
+Behaviour::~Behaviour() {
+    StopAllRoutines();
+}
 
 }  // namespace engine

@@ -24,11 +24,11 @@ struct RoutineTask;
 /// What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { Frame, Frames, GameSeconds, RealSeconds, Until, Task } kind = Kind::Frame;
-    double until = 0;                   ///< Game or real time to reach.
-    int frames = 0;                     ///< Frames still to pass.
-    int64_t sinceFrame = 0;             ///< Frame in which the wait began; no wait ends in that frame.
-    std::function<bool()> condition;    ///< For Until.
-    std::weak_ptr<RoutineTask> task;    ///< For Task.
+    double until = 0;                 ///< Game or real time to reach.
+    int frames = 0;                   ///< Frames still to pass.
+    int64_t sinceFrame = 0;           ///< Frame in which the wait began; no wait ends in that frame.
+    std::function<bool()> condition;  ///< For Until.
+    std::weak_ptr<RoutineTask> task;  ///< For Task.
 };
 
 class [[nodiscard]] Routine {
@@ -37,7 +37,9 @@ public:
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -85,8 +87,8 @@ struct RoutineTask {
     std::string name;
     Behaviour* owner = nullptr;
     std::weak_ptr<const class Tracked*> ownerLife;
-    Routine::Handle root;                 ///< Owned: destroying it ends every nested routine.
-    std::coroutine_handle<> current;      ///< The innermost suspended coroutine.
+    Routine::Handle root;             ///< Owned: destroying it ends every nested routine.
+    std::coroutine_handle<> current;  ///< The innermost suspended coroutine.
     RoutineWait wait;
     bool running = false;
     bool finished = false;

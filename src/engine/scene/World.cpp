@@ -25,9 +25,13 @@ World::~World() {
 
 // ---- Scenes -----------------------------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 std::vector<std::string> World::SceneNames() const {
     std::vector<std::string> names;
@@ -58,7 +62,9 @@ void World::LoadPendingScene() {
 
 // ---- Registry ---------------------------------------------------------------------------------
 
-void World::AddRoot(std::unique_ptr<Object> object) { roots_.push_back(std::move(object)); }
+void World::AddRoot(std::unique_ptr<Object> object) {
+    roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<Object> World::TakeRoot(Object& object) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
@@ -115,8 +121,8 @@ size_t World::HookIndex(uint8_t skipBit) {
 
 size_t World::NextVisit(size_t h, size_t from, size_t end) const {
     const std::vector<uint64_t>& takes = takes_[h];
-    return NextSet([&](size_t word) { return takes[word] & live_[word]; }, std::min(takes.size(), live_.size()),
-                   from, end);
+    return NextSet([&](size_t word) { return takes[word] & live_[word]; },
+                   std::min(takes.size(), live_.size()), from, end);
 }
 
 void World::NoteHooked(Component& c) {
@@ -128,9 +134,13 @@ void World::NoteHooked(Component& c) {
     }
 }
 
-void World::MarkLive(size_t slot, bool live) { SetBit(live_, slot, live); }
+void World::MarkLive(size_t slot, bool live) {
+    SetBit(live_, slot, live);
+}
 
-void World::MarkStarting(size_t slot, bool waiting) { SetBit(starting_, slot, waiting); }
+void World::MarkStarting(size_t slot, bool waiting) {
+    SetBit(starting_, slot, waiting);
+}
 
 size_t World::NextStarting(size_t from) const {
     return NextSet([&](size_t word) { return starting_[word]; }, starting_.size(), from, SIZE_MAX);
@@ -287,8 +297,12 @@ void World::DrainCalls() {
 
 // ---- Destruction ------------------------------------------------------------------------------
 
-void World::QueueDestroy(Object& o) { destroyObjects_.emplace_back(o); }
-void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(c); }
+void World::QueueDestroy(Object& o) {
+    destroyObjects_.emplace_back(o);
+}
+void World::QueueDestroy(Component& c) {
+    destroyComponents_.emplace_back(c);
+}
 
 void World::RunDestroyHooks(Object& o) {
     for (auto& child : o.children_) RunDestroyHooks(*child);

@@ -9,7 +9,9 @@
 
 namespace carphysics {
 
-inline engine::RigidBody* BodyOn(const engine::Object& o) { return o.GetComponent<engine::RigidBody>(); }
+inline engine::RigidBody* BodyOn(const engine::Object& o) {
+    return o.GetComponent<engine::RigidBody>();
+}
 
 /// The body's position after the last step, or the object's own where it has none.
 inline engine::Vec3 SimPosition(const engine::Object& o) {
@@ -20,7 +22,9 @@ inline engine::Quat SimRotation(const engine::Object& o) {
     const engine::RigidBody* b = BodyOn(o);
     return b && b->IsActiveAndEnabled() ? b->Rotation() : o.Rotation();
 }
-inline engine::Vec3 SimForward(const engine::Object& o) { return SimRotation(o) * engine::kForward; }
+inline engine::Vec3 SimForward(const engine::Object& o) {
+    return SimRotation(o) * engine::kForward;
+}
 
 /// Puts the object, and with it its body, at a pose.
 inline void Place(engine::Object& o, engine::Vec3 position, engine::Quat rotation) {

@@ -20,10 +20,14 @@ using carphysics::SimRotation;
 
 namespace {
 
-const std::string& SceneName() { return engine::World::Current().SceneName(); }
+const std::string& SceneName() {
+    return engine::World::Current().SceneName();
+}
 
 /// A draw in [0, n); 0 when n is 0 or less.
-int DrawBelow(int n) { return n > 0 ? engine::Random::Range(0, n) : 0; }
+int DrawBelow(int n) {
+    return n > 0 ? engine::Random::Range(0, n) : 0;
+}
 
 }  // namespace
 
@@ -141,9 +145,12 @@ void CarAcceleration::Pull(engine::RigidBody& body) {
         body.drag = tempdrag;
         float force = motore / (motordiv - 1);
         if (!player) {
-            if (reduce == float(LOOP)) force = 300;
-            else if (reduce == float(JUMP)) force = 180;
-            else if (reduce == float(REDUCE) && slotData) carparts::ReadInteger(slotData->deceleration, force);
+            if (reduce == float(LOOP))
+                force = 300;
+            else if (reduce == float(JUMP))
+                force = 180;
+            else if (reduce == float(REDUCE) && slotData)
+                carparts::ReadInteger(slotData->deceleration, force);
         } else if (reduce == float(LOOP) && GlobalInfo::difficulty <= 2) {
             force = 330;
             if (i == 1) body.AddForce(turn * (engine::kForward * 300.0f));
@@ -176,8 +183,12 @@ int CarAcceleration::CompareTo(const CarAcceleration* other) const {
     return -1;
 }
 
-std::optional<float> CarAcceleration::MassOf(int chassi) { return carparts::Lookup(carparts::kMass, chassi); }
+std::optional<float> CarAcceleration::MassOf(int chassi) {
+    return carparts::Lookup(carparts::kMass, chassi);
+}
 std::optional<float> CarAcceleration::DivisorOf(int engine) {
     return carparts::Lookup(carparts::kDivisor, engine);
 }
-std::optional<float> CarAcceleration::GripOf(int tyre) { return carparts::Lookup(carparts::kGrip, tyre); }
+std::optional<float> CarAcceleration::GripOf(int tyre) {
+    return carparts::Lookup(carparts::kGrip, tyre);
+}

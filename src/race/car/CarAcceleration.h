@@ -27,53 +27,54 @@ public:
     enum INFO_AI { LOOP = -1, JUMP = -2, REDUCE = -3 };
 
     // ---- Template data
-    std::array<engine::Ref<engine::WheelCollider>, 4> ColiderRodas;  ///< 1 and 2 drive; 0 and 3 only sense the air.
+    std::array<engine::Ref<engine::WheelCollider>, 4>
+        ColiderRodas;                                  ///< 1 and 2 drive; 0 and 3 only sense the air.
     std::array<engine::Ref<engine::Object>, 4> Rodas;  ///< Visible wheel models, one per collider.
     engine::Ref<WayFollow> thiswayfollow;              ///< The car's guide.
     engine::Vec3 centrodemassa{0, 0, 0};               ///< Centre of mass in the body's frame.
     engine::Ref<engine::AudioSource> motor;            ///< Engine sound.
     engine::Ref<engine::AudioSource> peel;             ///< Tyre squeal.
-    engine::Ref<engine::AudioListener> audiol;  ///< The car's ear, switched on for the player's car.
-    engine::Vec3 AjustedaSombra{1, 1, 1};  ///< Local scale of the shadow blob.
-    bool sombradef1 = false;            ///< Use the open-wheeler's shadow.
-    bool sombraindy = false;            ///< Use the long prototype's shadow.
+    engine::Ref<engine::AudioListener> audiol;         ///< The car's ear, switched on for the player's car.
+    engine::Vec3 AjustedaSombra{1, 1, 1};              ///< Local scale of the shadow blob.
+    bool sombradef1 = false;                           ///< Use the open-wheeler's shadow.
+    bool sombraindy = false;                           ///< Use the long prototype's shadow.
     std::array<engine::Ref<engine::Object>, 4> farol;  ///< Headlight glows; the intro turns them off.
 
     // ---- Set by the spawner before the set-up
-    bool player = false;        ///< The player's car; cleared every step once `finished`.
-    int carenagem = 0;          ///< Car id, 0 to 19.
-    int slotNumber = 0;         ///< Lane, 0 to 3.
+    bool player = false;                   ///< The player's car; cleared every step once `finished`.
+    int carenagem = 0;                     ///< Car id, 0 to 19.
+    int slotNumber = 0;                    ///< Lane, 0 to 3.
     engine::Ref<engine::Object> Waypoint;  ///< First waypoint of the car's lane.
 
     // ---- Set-up
-    int Chassi = 0;             ///< Chassis index, 0 to 8.
-    int pneuR = 0;              ///< Tyre index, 0 to 8.
-    int motored = 0;            ///< Engine index, 0 to 8.
-    int aceleracaoJSON = 0;     ///< Computer base throttle from the configuration; 0 or less: none.
+    int Chassi = 0;          ///< Chassis index, 0 to 8.
+    int pneuR = 0;           ///< Tyre index, 0 to 8.
+    int motored = 0;         ///< Engine index, 0 to 8.
+    int aceleracaoJSON = 0;  ///< Computer base throttle from the configuration; 0 or less: none.
     std::optional<config::Slot> slotData;  ///< The computer car's configured set-up, when found.
 
     // ---- Running state
-    float playeracell = 0;      ///< Player's pull input: throttle × 1000, written every step.
-    float motore = 0;           ///< Pull used this step.
-    float motordiv = 2;         ///< Engine divisor: the wheel force is motore / (motordiv − 1).
-    float stiffnessr = 1;       ///< Tyre grip: base of the wheels' sideways stiffness.
-    float downforce = 1;        ///< Downward push factor.
-    float tempdrag = 0;         ///< Drag while a driven wheel touches the ground, per second.
-    float iaerrorfix = 9;       ///< Computer curve caution: the larger, the less it slows in curves.
-    float reduce = 0;           ///< Curve ahead: an INFO_AI code, or the angle in degrees (0 to 180).
-    bool energized = true;      ///< In the slot and powered.
-    bool active = false;        ///< "StartEngine" received.
-    bool finished = false;      ///< The car's race is over (set by its timing record).
-    bool onlinemode = false;    ///< Passive car without a guide (podium, ghost, display).
-    float count = 1;            ///< Airborne grace timer, game seconds.
-    float velocity = 0;         ///< Body speed, measured every frame while powered, units/s.
-    int voltas = 0;             ///< Lap counter, written by the guide.
-    int Wayspassed = 0;         ///< `index` of the last waypoint reached.
-    int waypassed = 0;          ///< Re-slot waypoints passed in the race.
-    float distancia = 0;        ///< Guide to target distance, written by the guide.
-    bool Lapcomplete = false;   ///< A lap was completed; consumed by the timing record.
+    float playeracell = 0;          ///< Player's pull input: throttle × 1000, written every step.
+    float motore = 0;               ///< Pull used this step.
+    float motordiv = 2;             ///< Engine divisor: the wheel force is motore / (motordiv − 1).
+    float stiffnessr = 1;           ///< Tyre grip: base of the wheels' sideways stiffness.
+    float downforce = 1;            ///< Downward push factor.
+    float tempdrag = 0;             ///< Drag while a driven wheel touches the ground, per second.
+    float iaerrorfix = 9;           ///< Computer curve caution: the larger, the less it slows in curves.
+    float reduce = 0;               ///< Curve ahead: an INFO_AI code, or the angle in degrees (0 to 180).
+    bool energized = true;          ///< In the slot and powered.
+    bool active = false;            ///< "StartEngine" received.
+    bool finished = false;          ///< The car's race is over (set by its timing record).
+    bool onlinemode = false;        ///< Passive car without a guide (podium, ghost, display).
+    float count = 1;                ///< Airborne grace timer, game seconds.
+    float velocity = 0;             ///< Body speed, measured every frame while powered, units/s.
+    int voltas = 0;                 ///< Lap counter, written by the guide.
+    int Wayspassed = 0;             ///< `index` of the last waypoint reached.
+    int waypassed = 0;              ///< Re-slot waypoints passed in the race.
+    float distancia = 0;            ///< Guide to target distance, written by the guide.
+    bool Lapcomplete = false;       ///< A lap was completed; consumed by the timing record.
     engine::Vec3 lastPos{0, 0, 0};  ///< Position at the last powered step.
-    engine::Quat oldrotation{0, 0, 0, 0};  ///< Local rotation at the last powered frame (squeal).
+    engine::Quat oldrotation{0, 0, 0, 0};     ///< Local rotation at the last powered frame (squeal).
     engine::Ref<engine::Object> sombra;       ///< The shadow object.
     engine::Ref<engine::Object> sombrafilho;  ///< Its blob.
 

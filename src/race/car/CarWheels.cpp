@@ -15,7 +15,9 @@
 
 namespace {
 
-const std::string& SceneName() { return engine::World::Current().SceneName(); }
+const std::string& SceneName() {
+    return engine::World::Current().SceneName();
+}
 
 /// Angle between two rotations, degrees (180 against an empty rotation).
 float AngleBetween(engine::Quat a, engine::Quat b) {

@@ -14,7 +14,11 @@
 using engine::Vec3;
 
 SlotGroove::SlotGroove(const SlotGroove& other)
-    : engine::Behaviour(other), engine::PhysicsStepListener(), guide(other.guide), car(other.car), grip(other.grip) {}
+    : engine::Behaviour(other),
+      engine::PhysicsStepListener(),
+      guide(other.guide),
+      car(other.car),
+      grip(other.grip) {}
 
 void SlotGroove::OnEnable() {
     system_ = engine::PhysicsSystem::Current();
@@ -153,7 +157,8 @@ void SlotGroove::BeforeStep(float dt) {
     // back, away from its target, and leave the slot again the moment the power came on.
     if (guide->religar) Settle(*chassis);
     const bool railLocked = rail && rail->linear[0].motion == engine::JointMotion::Locked;
-    const Vec3 pin = rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
+    const Vec3 pin =
+        rail ? chassis->Position() + chassis->Rotation() * rail->anchor : carphysics::SimPosition(Object());
     const Line line = LineAt(pin);
     offset_ = glm::dot(pin - line.point, line.side);
     curvature_ = line.curvature;
@@ -162,7 +167,8 @@ void SlotGroove::BeforeStep(float dt) {
     const Vec3 v = chassis->PointVelocity(pin);
     const float along = glm::dot(v, line.tangent);
     demand_ = mass * SidewaysNeed(along * along * line.curvature, line);
-    limit_ = mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
+    limit_ =
+        mass * (grip.baseAccel + grip.gripAccel * car->stiffnessr + grip.downforceAccel * car->downforce);
 
     // Freed from its rail, the car that was pulled out of the groove turns over.
     if (!railLocked && wasLocked_ && lost_ > 0) Trip(*chassis, pin, line);
@@ -254,7 +260,8 @@ void SlotGroove::Trip(engine::RigidBody& chassis, Vec3 pin, const Line& line) {
     if (glm::dot(roll, roll) > 1e-8f)
         chassis.AddTorque(glm::normalize(roll) * (impulse * height), engine::ForceMode::Impulse);
     if (glm::dot(flick, flick) > 1e-8f)
-        chassis.AddTorque(glm::normalize(flick) * (impulse * ahead * grip.flickShare), engine::ForceMode::Impulse);
+        chassis.AddTorque(glm::normalize(flick) * (impulse * ahead * grip.flickShare),
+                          engine::ForceMode::Impulse);
     chassis.AddForce(line.up * (impulse * grip.hopShare), engine::ForceMode::Impulse);
 }
 
@@ -274,7 +281,8 @@ void SlotGroove::Carry(engine::RigidBody& chassis, Vec3 pin, const Line& line, f
     chassis.AddTorque(line.side * (pitch * grip.carryTurn - turning), engine::ForceMode::VelocityChange);
 }
 
-void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt, bool looping) {
+void SlotGroove::Hold(engine::RigidBody& chassis, Vec3 pin, const Line& line, float mass, float dt,
+                      bool looping) {
     const float sideSpeed = glm::dot(chassis.PointVelocity(pin), line.side);
     const float wanted = -grip.correction * offset_ / dt;
     const float felt = chassis.EffectiveMass(pin, line.side) + (mass - chassis.mass);

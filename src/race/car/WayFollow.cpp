@@ -127,7 +127,8 @@ void WayFollow::Glide() {
         const engine::Vec3 to = anchor + 2.0f * engine::kUp - forward;
         carphysics::Place(*Chassi, glm::mix(from, to, t), carphysics::SimRotation(*Chassi));
     }
-    carphysics::Place(Object(), glm::mix(SimPosition(Object()), anchor, t), carphysics::SimRotation(Object()));
+    carphysics::Place(Object(), glm::mix(SimPosition(Object()), anchor, t),
+                      carphysics::SimRotation(Object()));
     const engine::Vec3 chassis = Chassi ? SimPosition(*Chassi) : SimPosition(Object());
     if (glm::distance(chassis, anchor + 3.0f * engine::kUp) < folgareslot) {
         recovery = false;

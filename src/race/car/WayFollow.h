@@ -17,24 +17,25 @@ class CarAcceleration;
 /// The lane guide (`WayFollow`).
 class WayFollow : public engine::Behaviour {
 public:
-    engine::Ref<CarAcceleration> acel;          ///< The car.
-    engine::Ref<engine::Object> Chassi;         ///< The car's body; kinematic while recovering.
-    engine::Ref<engine::ConfigurableJoint> trilho;  ///< Rail joint chassis–guide; sideways locked while slotted.
-    engine::Ref<engine::Object> cube;           ///< Marker moved onto every new target.
-    engine::Ref<engine::Object> WayPoint;       ///< The current target.
-    engine::Ref<engine::Object> OldWayPoint;    ///< The re-slot anchor.
-    float folga = 1;              ///< Reach distance.
-    float folgareslot = 1;        ///< Re-slot distance; must be more than 2.
+    engine::Ref<CarAcceleration> acel;   ///< The car.
+    engine::Ref<engine::Object> Chassi;  ///< The car's body; kinematic while recovering.
+    engine::Ref<engine::ConfigurableJoint>
+        trilho;                               ///< Rail joint chassis–guide; sideways locked while slotted.
+    engine::Ref<engine::Object> cube;         ///< Marker moved onto every new target.
+    engine::Ref<engine::Object> WayPoint;     ///< The current target.
+    engine::Ref<engine::Object> OldWayPoint;  ///< The re-slot anchor.
+    float folga = 1;                          ///< Reach distance.
+    float folgareslot = 1;                    ///< Re-slot distance; must be more than 2.
     float distanciainicial = 100;  ///< Distance to the target when it became the target: the de-slot limit.
-    bool pulando = false;         ///< The target is reached in the horizontal plane (a jump).
-    int atualway = 0;             ///< Waypoints reached since the last completed lap.
-    bool passou = true;           ///< At least 5 waypoints reached since the last completed lap.
-    int volta = 0;                ///< Lap value at the last pass of waypoint 100.
-    bool recovery = false;        ///< Being put back on the lane; any part may set it.
-    bool religar = false;         ///< Put back and settling.
-    int count = 10;               ///< Settling counter, steps.
-    int count2 = 100;             ///< Off-slot counter, steps.
-    int count3 = 100;             ///< Stuck counter, steps.
+    bool pulando = false;          ///< The target is reached in the horizontal plane (a jump).
+    int atualway = 0;              ///< Waypoints reached since the last completed lap.
+    bool passou = true;            ///< At least 5 waypoints reached since the last completed lap.
+    int volta = 0;                 ///< Lap value at the last pass of waypoint 100.
+    bool recovery = false;         ///< Being put back on the lane; any part may set it.
+    bool religar = false;          ///< Put back and settling.
+    int count = 10;                ///< Settling counter, steps.
+    int count2 = 100;              ///< Off-slot counter, steps.
+    int count3 = 100;              ///< Stuck counter, steps.
 
     void OnStart() override;
     void OnPhysicsStep() override;

@@ -25,11 +25,14 @@ float SquaredDistance(engine::Color a, engine::Color b) {
     return glm::dot(d, d);
 }
 
-uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(engine::Clamp01(channel) * 255)); }
+uint8_t Byte(float channel) {
+    return static_cast<uint8_t>(std::lround(engine::Clamp01(channel) * 255));
+}
 
 /// A ghost race whose ghost could not be downloaded shows its fly-over without fades.
 bool FadesShown() {
-    return !(GlobalInfo::currentGameMode == GlobalInfo::GameModes::GhostMode && !GlobalInfo::GhostDataLoadedSucessful);
+    return !(GlobalInfo::currentGameMode == GlobalInfo::GameModes::GhostMode &&
+             !GlobalInfo::GhostDataLoadedSucessful);
 }
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
@@ -54,7 +57,8 @@ void CameraFadeEX::OnStart() {
     StartSounds();
     StartRoutine("BlinkContinueMessage", BlinkContinueMessage());
     SetShown(mainCamera, false);
-    if (Navigation_InGame* screen = Navigation_InGame::Instance()) SetShown(screen->PANEL_IN_GAME_MAIN_POPUPS, false);
+    if (Navigation_InGame* screen = Navigation_InGame::Instance())
+        SetShown(screen->PANEL_IN_GAME_MAIN_POPUPS, false);
     Subscribe();
     // A first path that began before this listened still gets its fade-in.
     if (index == 0 && !paths.empty() && paths[0] && paths[0]->Playing()) Play();
@@ -65,14 +69,16 @@ void CameraFadeEX::OnEnable() {
     Subscribe();
 }
 
-void CameraFadeEX::OnDisable() { Unsubscribe(); }
+void CameraFadeEX::OnDisable() {
+    Unsubscribe();
+}
 
 void CameraFadeEX::Subscribe() {
     Unsubscribe();
     for (auto& path : paths) {
         if (!path) continue;
-        path->AddListener({this, [this] { Play(); }, [this](int n) { PointReachedWithNumber(n); },
-                           [this] { Finished(); }});
+        path->AddListener(
+            {this, [this] { Play(); }, [this](int n) { PointReachedWithNumber(n); }, [this] { Finished(); }});
     }
     subscribed_ = true;
 }
@@ -118,7 +124,8 @@ bool CameraFadeEX::PlayerAsksToStart() const {
         if (engine::Input::KeyPressed(static_cast<engine::Key>(k))) return true;
     }
     // A gamepad's buttons are keys too.
-    for (const char* button : {"Start", "Cross", "Circle", "Square", "Triangle", "Left Shoulder", "Right Shoulder"}) {
+    for (const char* button :
+         {"Start", "Cross", "Circle", "Square", "Triangle", "Left Shoulder", "Right Shoulder"}) {
         if (engine::Input::ButtonPressed(button)) return true;
     }
     return false;
@@ -130,9 +137,13 @@ void CameraFadeEX::OnFrame() {
     if (PlayerAsksToStart() && spawner && !spawner->CanStart) StartGame();
 }
 
-void CameraFadeEX::Play() { StartAlphaFade(kBlack, true, kFadeSeconds); }
+void CameraFadeEX::Play() {
+    StartAlphaFade(kBlack, true, kFadeSeconds);
+}
 
-void CameraFadeEX::Finished() { index += 1; }
+void CameraFadeEX::Finished() {
+    index += 1;
+}
 
 void CameraFadeEX::PointReachedWithNumber(int number) {
     if (index < 0 || index >= static_cast<int>(paths.size()) || !paths[index]) return;
@@ -172,8 +183,8 @@ void CameraFadeEX::StartAlphaFade(engine::Color c, bool isFadeIn, float fadeDura
     m_TargetScreenOverlayColor = isFadeIn ? c.WithAlpha(0) : c;
     SetScreenOverlayColor(isFadeIn ? c : c.WithAlpha(0));
     const engine::Color from = m_CurrentScreenOverlayColor, to = m_TargetScreenOverlayColor;
-    m_DeltaColor = {(to.r - from.r) / fadeDuration, (to.g - from.g) / fadeDuration, (to.b - from.b) / fadeDuration,
-                    (to.a - from.a) / fadeDuration};
+    m_DeltaColor = {(to.r - from.r) / fadeDuration, (to.g - from.g) / fadeDuration,
+                    (to.b - from.b) / fadeDuration, (to.a - from.a) / fadeDuration};
 }
 
 void CameraFadeEX::StartAlphaFade(engine::Color c, bool isFadeIn, float fadeDuration, float fadeDelay) {
@@ -198,7 +209,8 @@ void CameraFadeEX::AdvanceFade(float dt) {
     // A fade whose steps land within rounding of the target ends there too: with steady frames the
     // steps often do, and the hand-over waits for the end of the last fade.
     const bool there = SquaredDistance(m_CurrentScreenOverlayColor, m_TargetScreenOverlayColor) < 1e-10f;
-    if (there || std::abs(m_CurrentScreenOverlayColor.a - m_TargetScreenOverlayColor.a) < std::abs(m_DeltaColor.a) * dt) {
+    if (there || std::abs(m_CurrentScreenOverlayColor.a - m_TargetScreenOverlayColor.a) <
+                     std::abs(m_DeltaColor.a) * dt) {
         SetScreenOverlayColor(m_TargetScreenOverlayColor);
         m_DeltaColor = {0, 0, 0, 0};
         if (m_OnFadeFinish) m_OnFadeFinish();

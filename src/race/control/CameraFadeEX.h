@@ -26,12 +26,12 @@ class CameraPathAnimator;
 /// The fly-over driver (`CameraFadeEX`).
 class CameraFadeEX : public engine::Behaviour {
 public:
-    static constexpr float kFadeSeconds = 10;  ///< Game seconds of each fade.
+    static constexpr float kFadeSeconds = 10;   ///< Game seconds of each fade.
     static constexpr double kBlinkSeconds = 3;  ///< Game seconds between blinks of the message.
 
     std::vector<engine::Ref<CameraPathAnimator>> paths;  ///< Played one after another.
-    int index = 0;                ///< The path now playing.
-    bool prepareToStart = false;  ///< The last path's fade-out has begun; its end hands over.
+    int index = 0;                                       ///< The path now playing.
+    bool prepareToStart = false;                 ///< The last path's fade-out has begun; its end hands over.
     engine::Ref<Instanciador> instanciador;      ///< The spawner; the scene's one when unset.
     engine::Ref<engine::Object> mainCamera;      ///< The race camera's object, hidden while flying.
     engine::Ref<engine::Object> elementosHUD;    ///< When set, the in-race screen starts at the hand-over.
@@ -43,11 +43,11 @@ public:
 
     engine::Color m_CurrentScreenOverlayColor{0, 0, 0, 0};  ///< The overlay now.
     engine::Color m_TargetScreenOverlayColor{0, 0, 0, 0};   ///< What the fade runs to.
-    engine::Color m_DeltaColor{0, 0, 0, 0};  ///< Change per game second.
-    float m_FadeDelay = 0;                   ///< Game time before which the fade stands.
-    int m_FadeGUIDepth = -1000;              ///< In front of the other immediate-mode drawings.
-    std::function<void()> m_OnFadeFinish;    ///< Run when a fade reaches its target.
-    engine::TexturePtr m_FadeTexture;        ///< 1 × 1, the overlay's colour.
+    engine::Color m_DeltaColor{0, 0, 0, 0};                 ///< Change per game second.
+    float m_FadeDelay = 0;                                  ///< Game time before which the fade stands.
+    int m_FadeGUIDepth = -1000;            ///< In front of the other immediate-mode drawings.
+    std::function<void()> m_OnFadeFinish;  ///< Run when a fade reaches its target.
+    engine::TexturePtr m_FadeTexture;      ///< 1 × 1, the overlay's colour.
 
     /// A path has started: fade in from black.
     void Play();
@@ -59,9 +59,10 @@ public:
     /// The hand-over to the race.
     void StartGame();
     void StartAlphaFade(engine::Color newScreenOverlayColor, bool isFadeIn, float fadeDuration);
-    void StartAlphaFade(engine::Color newScreenOverlayColor, bool isFadeIn, float fadeDuration, float fadeDelay);
-    void StartAlphaFade(engine::Color newScreenOverlayColor, bool isFadeIn, float fadeDuration, float fadeDelay,
-                        std::function<void()> onFadeFinish);
+    void StartAlphaFade(engine::Color newScreenOverlayColor, bool isFadeIn, float fadeDuration,
+                        float fadeDelay);
+    void StartAlphaFade(engine::Color newScreenOverlayColor, bool isFadeIn, float fadeDuration,
+                        float fadeDelay, std::function<void()> onFadeFinish);
     void SetScreenOverlayColor(engine::Color newScreenOverlayColor);
 
     void OnCreate() override;

@@ -25,13 +25,13 @@ public:
         std::function<void()> finished;
     };
 
-    engine::Path path;                          ///< World control points.
-    float duration = 10;                        ///< Game seconds from the first point to the last.
-    engine::Ease ease = engine::Ease::Linear;   ///< Of the distance over time.
-    engine::Ref<engine::Object> animationObject;  ///< The object moved; this object when none.
-    engine::Ref<engine::Object> lookTarget;     ///< Looked at while flying; along the path when none.
+    engine::Path path;                              ///< World control points.
+    float duration = 10;                            ///< Game seconds from the first point to the last.
+    engine::Ease ease = engine::Ease::Linear;       ///< Of the distance over time.
+    engine::Ref<engine::Object> animationObject;    ///< The object moved; this object when none.
+    engine::Ref<engine::Object> lookTarget;         ///< Looked at while flying; along the path when none.
     engine::Ref<CameraPathAnimator> nextAnimation;  ///< Played when this one ends.
-    bool playOnStart = false;                   ///< The first path of a chain starts by itself.
+    bool playOnStart = false;                       ///< The first path of a chain starts by itself.
 
     /// Number of control points.
     int PointCount() const { return static_cast<int>(path.Points().size()); }

@@ -41,7 +41,9 @@ float FollowCar::FieldOfViewAt(float baseFov, float distanceToFront) {
     return baseFov - std::clamp(distanceToFront / 2, 20.0f, 50.0f);
 }
 
-bool FollowCar::InEditorScene() const { return engine::World::Current().SceneName() == editorScene; }
+bool FollowCar::InEditorScene() const {
+    return engine::World::Current().SceneName() == editorScene;
+}
 
 void FollowCar::OnStart() {
     podium = engine::Object::Find("Podium");
@@ -85,7 +87,8 @@ void FollowCar::OnFrame() {
 
 void FollowCar::FollowTop(float dt) {
     cam10_TargetDistance = TopDistanceFor(targetacel->velocity, capotou);
-    cam10_CurDistance = engine::Lerp(cam10_CurDistance, cam10_TargetDistance, engine::Clamp01(dt * kTopZoomRate));
+    cam10_CurDistance =
+        engine::Lerp(cam10_CurDistance, cam10_TargetDistance, engine::Clamp01(dt * kTopZoomRate));
     SetLens(Object().GetComponent<engine::Camera>(), kTopFov);
     const float d = cam10_CurDistance;
     const engine::Vec3 car = target->Position();
@@ -117,13 +120,13 @@ void FollowCar::FollowBehindOrAside(float dt) {
         self.SetPosition(camposition ? camposition->Position() : cameraPistaPlayerPerspectiva);
     }
     // The faster the car, the further ahead the camera looks; at a car out of its slot, at the car.
-    const engine::Vec3 look = targetacel->energized
-                                  ? targetfront->Position() + targetfront->Forward() * velocity
-                                  : car.Position();
+    const engine::Vec3 look =
+        targetacel->energized ? targetfront->Position() + targetfront->Forward() * velocity : car.Position();
     SetLens(self.GetComponent<engine::Camera>(), FieldOfViewAt(Fov, distance));
     const engine::Vec3 toLook = look - self.Position();
     if (glm::dot(toLook, toLook) < 1e-12f) return;
-    self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation(toLook), engine::Clamp01(dt * delaylook)));
+    self.SetRotation(
+        glm::slerp(self.Rotation(), engine::LookRotation(toLook), engine::Clamp01(dt * delaylook)));
 }
 
 void FollowCar::ViewPodium() {

@@ -34,24 +34,24 @@ public:
     engine::Ref<engine::Object> target;       ///< The player's car.
     engine::Ref<engine::Object> targetfront;  ///< The car's child "train", its front.
     engine::Ref<CarAcceleration> targetacel;  ///< The player's car.
-    int cameran = 0;  ///< 0 top, 1 racer, 2 perspective; 3 once the race is over.
+    int cameran = 0;                          ///< 0 top, 1 racer, 2 perspective; 3 once the race is over.
     /// Offset by mode: [1] in the car's own frame (racer), [2] in world axes (perspective).
     std::array<engine::Vec3, 3> distancia{};
-    float velocity = 0;              ///< Smoothed car speed, units/s, capped at `ffactor`.
-    float ffactor = 10;              ///< Cap of `velocity`.
+    float velocity = 0;               ///< Smoothed car speed, units/s, capped at `ffactor`.
+    float ffactor = 10;               ///< Cap of `velocity`.
     float aceleracaodacamera = 0.1f;  ///< Speed smoothing rate, per game second.
-    float delay = 0.1f;              ///< Position following rate, per game second.
-    float delaylook = 0.1f;          ///< Turning rate, per game second.
-    float Fov = 60;                  ///< Base field of view of the racer and perspective modes, degrees.
-    float distance = 0;              ///< Camera to the car's front this frame.
-    bool capotou = false;            ///< The car is upside down or off its wheels.
-    engine::Ref<engine::Object> camposition;  ///< Fixed spot of the perspective mode.
+    float delay = 0.1f;               ///< Position following rate, per game second.
+    float delaylook = 0.1f;           ///< Turning rate, per game second.
+    float Fov = 60;                   ///< Base field of view of the racer and perspective modes, degrees.
+    float distance = 0;               ///< Camera to the car's front this frame.
+    bool capotou = false;             ///< The car is upside down or off its wheels.
+    engine::Ref<engine::Object> camposition;                          ///< Fixed spot of the perspective mode.
     engine::Ref<engine::Object> posicaoCameraPistaPlayerPerspectiva;  ///< Fallback perspective spot.
-    engine::Vec3 cameraPistaPlayerPerspectiva{0};  ///< Its local position, read at set-up.
-    engine::Ref<engine::Object> podium;     ///< The scene object "Podium".
+    engine::Vec3 cameraPistaPlayerPerspectiva{0};                     ///< Its local position, read at set-up.
+    engine::Ref<engine::Object> podium;                               ///< The scene object "Podium".
     engine::Ref<engine::Object> localPodio;  ///< The podium view spot ".PODIUM_CAM_POSITION".
-    float cam10_TargetDistance = 50;  ///< Top mode: wanted distance.
-    float cam10_CurDistance = 50;     ///< Top mode: current distance.
+    float cam10_TargetDistance = 50;         ///< Top mode: wanted distance.
+    float cam10_CurDistance = 50;            ///< Top mode: current distance.
 
     /// Attaches the podium view spot to the podium (made when missing).
     void SetLocalPodium();
@@ -74,12 +74,12 @@ private:
 /// A scene camera that jumps between fixed spots, always to the one nearest its target.
 class CamerasSpertas : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<engine::Object>> Cameras;  ///< The camera spots.
-    engine::Ref<engine::Object> CameraMain;             ///< The camera moved.
-    engine::Ref<engine::Object> Target;                 ///< What the nearest spot is sought for.
+    std::vector<engine::Ref<engine::Object>> Cameras;      ///< The camera spots.
+    engine::Ref<engine::Object> CameraMain;                ///< The camera moved.
+    engine::Ref<engine::Object> Target;                    ///< What the nearest spot is sought for.
     float menor = std::numeric_limits<float>::infinity();  ///< Nearest distance this frame.
-    int cameraativa = 0;  ///< Index of the nearest spot.
-    float distancia = 0;  ///< Last distance measured.
+    int cameraativa = 0;                                   ///< Index of the nearest spot.
+    float distancia = 0;                                   ///< Last distance measured.
 
     void OnFrame() override;
 };

@@ -30,7 +30,9 @@ void Instanciador::OnCreate() {
     _instance = this;
 }
 
-void Instanciador::OnStart() { Inicia(); }
+void Instanciador::OnStart() {
+    Inicia();
+}
 
 void Instanciador::SetCanStart() {
     CanStart = true;

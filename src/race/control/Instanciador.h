@@ -22,22 +22,22 @@ class AudioSource;
 /// The spawner (`Instanciador`); a scene singleton.
 class Instanciador : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<engine::Object>> carros;      ///< Car templates by car id, 0 to 19.
-    std::array<engine::Ref<engine::Object>, 4> posicoes;  ///< Grid spot of each lane.
-    std::array<engine::Ref<engine::Object>, 4> Waypoints; ///< First waypoint of each lane.
+    std::vector<engine::Ref<engine::Object>> carros;        ///< Car templates by car id, 0 to 19.
+    std::array<engine::Ref<engine::Object>, 4> posicoes;    ///< Grid spot of each lane.
+    std::array<engine::Ref<engine::Object>, 4> Waypoints;   ///< First waypoint of each lane.
     std::array<engine::Ref<engine::Object>, 4> ingamecars;  ///< The cars, by lane; empty where none.
     /// Timing records by lane; the ranking sorts this very list into race order.
     std::vector<engine::Ref<OfficialTimer>> OficialT = std::vector<engine::Ref<OfficialTimer>>(4);
-    engine::Ref<OfficialTimer> player;  ///< The player's timing record.
-    int playercar = 0;                  ///< The player's lane, 0 to 3.
-    std::array<int, 4> prev{-1, -1, -1, -1};  ///< Car ids already on the grid.
-    engine::Ref<FollowCar> Cam;               ///< The race camera.
-    engine::Ref<engine::AudioSource> Beep;    ///< The countdown beep.
-    bool CanStart = true;       ///< The countdown may run.
-    bool Started = false;       ///< "StartEngine" has been sent.
-    bool Finished = false;      ///< The race is over; set by the ranking.
-    float countdown = 5;        ///< Countdown value; falls by frame time × 0.125.
-    int passby = 0;             ///< Whole countdown value at which the next beep sounds.
+    engine::Ref<OfficialTimer> player;           ///< The player's timing record.
+    int playercar = 0;                           ///< The player's lane, 0 to 3.
+    std::array<int, 4> prev{-1, -1, -1, -1};     ///< Car ids already on the grid.
+    engine::Ref<FollowCar> Cam;                  ///< The race camera.
+    engine::Ref<engine::AudioSource> Beep;       ///< The countdown beep.
+    bool CanStart = true;                        ///< The countdown may run.
+    bool Started = false;                        ///< "StartEngine" has been sent.
+    bool Finished = false;                       ///< The race is over; set by the ranking.
+    float countdown = 5;                         ///< Countdown value; falls by frame time × 0.125.
+    int passby = 0;                              ///< Whole countdown value at which the next beep sounds.
     std::array<engine::Vec3, 4> SpotPosition{};  ///< Podium spots "First", "Second", "Tird", "Forth".
 
     static Instanciador* Instance() { return _instance.Get(); }
@@ -71,5 +71,6 @@ private:
     void ParkOnPodium();
 
     static inline engine::Ref<Instanciador> _instance;
-    std::array<engine::Quat, 4> spotRotation_{};  ///< Rotation of each podium spot; every car takes the first's.
+    std::array<engine::Quat, 4>
+        spotRotation_{};  ///< Rotation of each podium spot; every car takes the first's.
 };

@@ -59,7 +59,8 @@ void Instanciador::Inicia() {
     KeepInRange(GlobalInfo::difficulty, 3);
     KeepInRange(GlobalInfo::cameraSec, 3);
     // Player-built tracks have no fixed perspective spot.
-    if (GlobalInfo::isCustomTrack && GlobalInfo::cameraSec == static_cast<int>(GlobalInfo::CameraMode::PERSPEC)) {
+    if (GlobalInfo::isCustomTrack &&
+        GlobalInfo::cameraSec == static_cast<int>(GlobalInfo::CameraMode::PERSPEC)) {
         GlobalInfo::cameraSec = static_cast<int>(GlobalInfo::CameraMode::TOP);
     }
     // A built-in race names no player-built track in its lap-record upload.

@@ -9,7 +9,8 @@
 #include "race/car/CarAcceleration.h"
 
 const engine::CallTable& IntroStartCars::Calls() const {
-    return engine::CallsOf<IntroStartCars>({{"SetCanStart", &IntroStartCars::SetCanStart}}, &Behaviour::Calls());
+    return engine::CallsOf<IntroStartCars>({{"SetCanStart", &IntroStartCars::SetCanStart}},
+                                           &Behaviour::Calls());
 }
 
 void IntroStartCars::OnStart() {
@@ -26,7 +27,8 @@ void IntroStartCars::Inicia() {
     }
     for (int lane = 0; lane < 4; ++lane) {
         int pick = engine::Random::Range(0, templates);
-        while (std::find(prev.begin(), prev.end(), pick) != prev.end()) pick = engine::Random::Range(0, templates);
+        while (std::find(prev.begin(), prev.end(), pick) != prev.end())
+            pick = engine::Random::Range(0, templates);
         prev[lane] = pick;
         const engine::Object& spot = posicoes[lane].Required();
         engine::Object& car = engine::Object::Clone(carros[pick].Required());

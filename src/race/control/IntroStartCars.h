@@ -21,9 +21,9 @@ public:
     std::array<engine::Ref<engine::Object>, 4> Waypoints;   ///< First waypoint of each lane.
     std::array<engine::Ref<engine::Object>, 4> ingamecars;  ///< The cars created, by lane.
     engine::Ref<engine::SmoothLookAt> cameraLookAt;         ///< Keeps turning towards one car.
-    bool CanStart = false;  ///< The engines may start.
-    bool Started = false;   ///< "StartEngine" has been sent.
-    std::array<int, 4> prev{-1, -1, -1, -1};  ///< Template indexes already used.
+    bool CanStart = false;                                  ///< The engines may start.
+    bool Started = false;                                   ///< "StartEngine" has been sent.
+    std::array<int, 4> prev{-1, -1, -1, -1};                ///< Template indexes already used.
 
     /// Places the cars.
     void Inicia();

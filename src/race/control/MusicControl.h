@@ -7,7 +7,6 @@
 #include "engine/scene/Ref.h"
 #include "race/control/Instanciador.h"
 
-
 /// The music player (`MusicControl`); a scene singleton on an object with an audio source.
 class MusicControl : public engine::Behaviour {
 public:

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsPractice() { return GlobalInfo::currentGameMode == GlobalInfo::GameModes::Practice; }
+bool IsPractice() {
+    return GlobalInfo::currentGameMode == GlobalInfo::GameModes::Practice;
+}
 
 }  // namespace
 

@@ -17,8 +17,8 @@ public:
     int maxvoltas = 5;  ///< A car whose `Lap` exceeds it has finished; 4 once the scene starts.
     /// The records ranked: the spawner's own `OficialT`, sorted in place (practice: the player's only).
     std::vector<engine::Ref<OfficialTimer>>* CarrosT = nullptr;
-    bool entrou = false;             ///< The end of the race has been processed.
-    bool _positionsLocked = false;   ///< Positions are frozen.
+    bool entrou = false;            ///< The end of the race has been processed.
+    bool _positionsLocked = false;  ///< Positions are frozen.
 
     static PositionControl* Instance() { return _instance.Get(); }
 

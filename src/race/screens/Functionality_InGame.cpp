@@ -66,7 +66,7 @@ void Functionality_InGame::NextTrack() {
         std::optional<std::string> next = Navigation_Intermediate::CheckLastLevelUnlocked(timer->position);
         if (!next) {
             next = scene == GlobalInfo::listScenesGameplay[19] ? std::string("Menu_Veyra_Mobile_New")
-                                                                : GlobalInfo::getNext(scene);
+                                                               : GlobalInfo::getNext(scene);
         }
         Navigation_Loading::nextLevel = *next;
     }

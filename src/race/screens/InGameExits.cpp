@@ -80,7 +80,8 @@ engine::Routine Navigation_InGame::CoPauseGame() {
 }
 
 void Navigation_InGame::PSNOutErrorMessage() {
-    if (GlobalInfo::currentGameMode != GlobalInfo::GameModes::GhostMode || !GlobalInfo::GhostDataLoadedSucessful) {
+    if (GlobalInfo::currentGameMode != GlobalInfo::GameModes::GhostMode ||
+        !GlobalInfo::GhostDataLoadedSucessful) {
         return;
     }
     StartRoutine("LostConnectionErrorMessage", LostConnectionErrorMessage());
@@ -103,9 +104,15 @@ void Navigation_InGame::SetCameraRadio(int chosen) {
     Navigation_Intermediate::SaveCameraSettings();
 }
 
-void Navigation_InGame::SetCameraToTop() { SetCameraRadio(0); }
-void Navigation_InGame::SetCameraToRacer() { SetCameraRadio(1); }
-void Navigation_InGame::SetCameraToPerspective() { SetCameraRadio(2); }
+void Navigation_InGame::SetCameraToTop() {
+    SetCameraRadio(0);
+}
+void Navigation_InGame::SetCameraToRacer() {
+    SetCameraRadio(1);
+}
+void Navigation_InGame::SetCameraToPerspective() {
+    SetCameraRadio(2);
+}
 
 void Navigation_InGame::ApplyCameraChoice() {
     if (GlobalInfo::cameraSec == 2) {
@@ -132,7 +139,9 @@ void Navigation_InGame::CallMainMenu() {
     LeaveThrough("MENU", kMainMenu);
 }
 
-void Navigation_InGame::CallMainMenuLostConnection() { CallMainMenu(); }
+void Navigation_InGame::CallMainMenuLostConnection() {
+    CallMainMenu();
+}
 
 void Navigation_InGame::NextTrack() {
     Show(fakeLoading, true);

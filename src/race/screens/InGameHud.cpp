@@ -23,13 +23,20 @@ using Mode = GlobalInfo::GameModes;
 
 const char* ModeLabel(Mode mode) {
     switch (mode) {
-        case Mode::Practice: return "PRACTICE";
-        case Mode::Championship: return "CHAMPIONSHIP";
-        case Mode::ExtraTracks: return "EXTRA TRACKS";
-        case Mode::GhostMode: return "GHOST MODE";
-        case Mode::YourTracks: return "YOUR TRACKS";
-        case Mode::Contest: return "CONTEST";
-        case Mode::Community: return "COMMUNITY";
+        case Mode::Practice:
+            return "PRACTICE";
+        case Mode::Championship:
+            return "CHAMPIONSHIP";
+        case Mode::ExtraTracks:
+            return "EXTRA TRACKS";
+        case Mode::GhostMode:
+            return "GHOST MODE";
+        case Mode::YourTracks:
+            return "YOUR TRACKS";
+        case Mode::Contest:
+            return "CONTEST";
+        case Mode::Community:
+            return "COMMUNITY";
     }
     return "RACE";
 }
@@ -86,7 +93,8 @@ void Navigation_InGame::StartInterface() {
     }
     static constexpr const char* kDifficulties[] = {"EASY", "NORMAL", "HARD"};
     std::string text = track->Text();
-    if (GlobalInfo::difficulty >= 0 && GlobalInfo::difficulty <= 2) text = kDifficulties[GlobalInfo::difficulty];
+    if (GlobalInfo::difficulty >= 0 && GlobalInfo::difficulty <= 2)
+        text = kDifficulties[GlobalInfo::difficulty];
     const int t = GlobalInfo::getIndex(engine::World::Current().SceneName());
     track->SetText(text + " / " + TrackName(t));
 }

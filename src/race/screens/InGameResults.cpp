@@ -12,8 +12,8 @@
 #include "race/control/OfficialTimer.h"
 #include "race/screens/Functionality_InGame.h"
 #include "race/screens/Navigation_InGame.h"
-#include "tracks/model/PistaPlayerEd.h"
 #include "services/IronSourceManager.h"
+#include "tracks/model/PistaPlayerEd.h"
 
 namespace {
 

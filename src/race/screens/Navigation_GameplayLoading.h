@@ -14,8 +14,8 @@ class Object;
 class Navigation_GameplayLoading : public engine::Behaviour {
 public:
     engine::Ref<PagingMarker> loadingFeedbackPaging;  ///< The waiting dots.
-    engine::Ref<engine::Object> mainCamera;  ///< The race camera's object; switched off.
-    engine::Ref<engine::Object> hudCamera;   ///< The HUD camera's object; switched off.
+    engine::Ref<engine::Object> mainCamera;           ///< The race camera's object; switched off.
+    engine::Ref<engine::Object> hudCamera;            ///< The HUD camera's object; switched off.
 
     void OnEnable() override;
 

@@ -16,8 +16,8 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "race/control/OfficialTimer.h"  // before the spawner, whose lists of records need it
 #include "race/control/Instanciador.h"
+#include "race/control/OfficialTimer.h"  // before the spawner, whose lists of records need it
 
 /// The in-race screen (`Navigation_InGame`); a scene singleton.
 class Navigation_InGame : public engine::Behaviour {
@@ -25,18 +25,18 @@ public:
     static constexpr float STICK_DEAD_ZONE = -0.0645f;  ///< A vertical stick below this accelerates.
 
     // ---- Panels, slid by `inGamePanelManager`
-    engine::Ref<SimplePanelTransitionManager> inGamePanelManager;  ///< The screen's panel manager.
-    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_DEFAULT;   ///< HUD of a race against other cars.
-    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_PRACTICE;  ///< HUD of a practice race.
-    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_POPUPS;    ///< Layer over the HUD.
-    engine::Ref<engine::Object> PANEL_IN_GAME_RESULTS;        ///< The results.
-    engine::Ref<engine::Object> PANEL_IN_GAME_RESULTS_POPUPS; ///< Layer over the results.
-    engine::Ref<engine::Object> PANEL_IN_GAME_PAUSE;          ///< The pause panel.
-    engine::Ref<engine::Object> PANEL_IN_GAME_SENDING_RECORD;      ///< Lap-record upload: waiting.
-    engine::Ref<engine::Object> PANEL_IN_GAME_SEND_RECORD_SUCCESS; ///< Lap-record upload: sent.
-    engine::Ref<engine::Object> PANEL_IN_GAME_SEND_RECORD_FAIL;    ///< Lap-record upload: failed.
+    engine::Ref<SimplePanelTransitionManager> inGamePanelManager;     ///< The screen's panel manager.
+    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_DEFAULT;           ///< HUD of a race against other cars.
+    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_PRACTICE;          ///< HUD of a practice race.
+    engine::Ref<engine::Object> PANEL_IN_GAME_MAIN_POPUPS;            ///< Layer over the HUD.
+    engine::Ref<engine::Object> PANEL_IN_GAME_RESULTS;                ///< The results.
+    engine::Ref<engine::Object> PANEL_IN_GAME_RESULTS_POPUPS;         ///< Layer over the results.
+    engine::Ref<engine::Object> PANEL_IN_GAME_PAUSE;                  ///< The pause panel.
+    engine::Ref<engine::Object> PANEL_IN_GAME_SENDING_RECORD;         ///< Lap-record upload: waiting.
+    engine::Ref<engine::Object> PANEL_IN_GAME_SEND_RECORD_SUCCESS;    ///< Lap-record upload: sent.
+    engine::Ref<engine::Object> PANEL_IN_GAME_SEND_RECORD_FAIL;       ///< Lap-record upload: failed.
     engine::Ref<engine::Object> PANEL_IN_GAME_LOST_CONNECTION_ERROR;  ///< Lost-connection message.
-    engine::Ref<engine::Object> PANEL_TAKES;                  ///< The fly-over panel.
+    engine::Ref<engine::Object> PANEL_TAKES;                          ///< The fly-over panel.
 
     // ---- HUD
     engine::Ref<engine::gui::Label> playerTime;             ///< Current lap time.
@@ -49,26 +49,26 @@ public:
     engine::Ref<engine::gui::Label> practice_PlayerName;
     engine::Ref<engine::gui::Label> currentGameMode;                    ///< Mode label.
     engine::Ref<engine::gui::Label> currentGameDifficultyAndTrackName;  ///< "NORMAL / NOVICE TRACK 01".
-    std::array<engine::Ref<engine::gui::Graphic>, 4> lapsTiles;  ///< One per lap; green once reached.
-    std::vector<engine::Ref<engine::Object>> playerCarIcon;           ///< One icon per car id.
-    std::vector<engine::Ref<engine::Object>> practice_PlayerCarIcon;  ///< One icon per car id.
-    engine::Ref<engine::Object> carReslotStatusOn;   ///< The car is in its slot.
-    engine::Ref<engine::Object> carReslotStatusOff;  ///< The car is off its slot.
-    engine::Ref<engine::Object> tapToReslot;         ///< The call to put it back.
-    engine::Ref<engine::gui::Slider> mainSlider;       ///< The throttle slider, vertical, 0 to 1.
-    engine::Ref<engine::BoxCollider> mainSliderBar;    ///< The slider's bar: the thumb's travel.
-    engine::Ref<engine::BoxCollider> mainSliderThumb;  ///< The thumb, on an object tagged "Slider".
+    std::array<engine::Ref<engine::gui::Graphic>, 4> lapsTiles;         ///< One per lap; green once reached.
+    std::vector<engine::Ref<engine::Object>> playerCarIcon;             ///< One icon per car id.
+    std::vector<engine::Ref<engine::Object>> practice_PlayerCarIcon;    ///< One icon per car id.
+    engine::Ref<engine::Object> carReslotStatusOn;                      ///< The car is in its slot.
+    engine::Ref<engine::Object> carReslotStatusOff;                     ///< The car is off its slot.
+    engine::Ref<engine::Object> tapToReslot;                            ///< The call to put it back.
+    engine::Ref<engine::gui::Slider> mainSlider;         ///< The throttle slider, vertical, 0 to 1.
+    engine::Ref<engine::BoxCollider> mainSliderBar;      ///< The slider's bar: the thumb's travel.
+    engine::Ref<engine::BoxCollider> mainSliderThumb;    ///< The thumb, on an object tagged "Slider".
     engine::Ref<engine::gui::Slider> playerVelocimeter;  ///< Speed gauge, 0 to 1.
-    engine::Ref<engine::Object> cameraPerspective;  ///< The perspective-camera button.
-    engine::Ref<engine::Object> semaforo;           ///< Start lights, shown by race control.
-    engine::Ref<engine::Object> cameraSemaforo;     ///< Hidden while paused.
-    engine::Ref<Instanciador> instanciador;         ///< The scene's race control.
+    engine::Ref<engine::Object> cameraPerspective;       ///< The perspective-camera button.
+    engine::Ref<engine::Object> semaforo;                ///< Start lights, shown by race control.
+    engine::Ref<engine::Object> cameraSemaforo;          ///< Hidden while paused.
+    engine::Ref<Instanciador> instanciador;              ///< The scene's race control.
 
     // ---- Results, pause and exits
     engine::Ref<engine::gui::Label> endGameBestLap;
     engine::Ref<engine::Object> rankFirst, rankSecond, rankThird, rankFourth;  ///< Podium icons.
-    engine::Ref<engine::Object> recordIcon_First;  ///< A new best lap.
-    engine::Ref<engine::Object> recordIcon_Last;   ///< Off the podium without a record.
+    engine::Ref<engine::Object> recordIcon_First;                              ///< A new best lap.
+    engine::Ref<engine::Object> recordIcon_Last;  ///< Off the podium without a record.
     engine::Ref<engine::gui::Label> endGame_EarnedCoins_Position;
     engine::Ref<engine::gui::Label> endGame_EarnedCoins_Record;
     engine::Ref<engine::gui::Label> endGame_EarnedCoins_Total;
@@ -79,13 +79,13 @@ public:
     engine::Ref<engine::Object> fakeLoading;  ///< The loading overlay, inactive until the screen leaves.
 
     // ---- State
-    bool endGameCalled = false;       ///< The results have been called; the per-frame work stops.
-    bool moneyAdded = false;          ///< The race's coins have been paid.
-    bool isGamePaused = false;        ///< The pause panel (or the lost-connection message) is up.
-    float timeScaleBkp = 1;           ///< Time scale to restore when the pause ends.
-    bool canUpdateInterface = true;   ///< Keeps the HUD refresh loop running.
-    int lastLapTileColored = 0;       ///< Lap whose tile was coloured last.
-    float yOffSet = 60;               ///< Inset of the thumb's travel at each end of the bar, world units.
+    bool endGameCalled = false;      ///< The results have been called; the per-frame work stops.
+    bool moneyAdded = false;         ///< The race's coins have been paid.
+    bool isGamePaused = false;       ///< The pause panel (or the lost-connection message) is up.
+    float timeScaleBkp = 1;          ///< Time scale to restore when the pause ends.
+    bool canUpdateInterface = true;  ///< Keeps the HUD refresh loop running.
+    int lastLapTileColored = 0;      ///< Lap whose tile was coloured last.
+    float yOffSet = 60;              ///< Inset of the thumb's travel at each end of the bar, world units.
 
     static Navigation_InGame* Instance() { return _instance.Get(); }
 

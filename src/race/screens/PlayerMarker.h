@@ -16,11 +16,13 @@ class FollowCar;
 /// The player's marker, on an object of the HUD canvas that stays active during the race.
 class PlayerMarker : public engine::Behaviour {
 public:
-    engine::Ref<FollowCar> follow;       ///< The race camera: its car, its mode, its lens.
-    engine::Ref<engine::Object> marker;  ///< The mark, square, centred on the car; anchored at the canvas's bottom left.
-    engine::Ref<engine::Object> ring;    ///< The ring, filling the mark.
-    engine::gui::Length minSize = engine::gui::Vh(7);    ///< Smallest width of the ring.
-    engine::gui::Length ringUpTo = engine::gui::Vh(5);   ///< Largest car (centre to farthest corner) the ring goes round.
+    engine::Ref<FollowCar> follow;  ///< The race camera: its car, its mode, its lens.
+    engine::Ref<engine::Object>
+        marker;  ///< The mark, square, centred on the car; anchored at the canvas's bottom left.
+    engine::Ref<engine::Object> ring;                  ///< The ring, filling the mark.
+    engine::gui::Length minSize = engine::gui::Vh(7);  ///< Smallest width of the ring.
+    engine::gui::Length ringUpTo =
+        engine::gui::Vh(5);    ///< Largest car (centre to farthest corner) the ring goes round.
     float ringInside = 0.62f;  ///< The ring's inner radius over half the mark's width (its art).
     float lift = 1;            ///< World units above the car's origin where the mark is centred.
 

@@ -40,7 +40,8 @@ void AddPillars(Object& piece, const tracks::PieceShape& shape, const Pose& at,
 /// The grandstand beside a long straight, where the other roads leave it room; the ground it takes is kept
 /// clear of the setting's props.
 void AddGrandstand(Object& piece, const tracks::PieceShape& shape, const Pose& at, PlacedTrack& track) {
-    const auto stand = content::BuildGrandstand(shape, at, [&](engine::Vec3 p) { return track.footprint.OnRoad(p, 0.8f); });
+    const auto stand =
+        content::BuildGrandstand(shape, at, [&](engine::Vec3 p) { return track.footprint.OnRoad(p, 0.8f); });
     if (!stand) return;
     auto& renderer = Object::Create("Grandstand", &piece).AddComponent<engine::MeshRenderer>();
     renderer.mesh = stand->part.mesh;
@@ -80,7 +81,8 @@ PlacedTrack PlaceTrack(std::span<const int> design, std::span<const engine::Ref<
             placedOf.push_back(&p);
             continue;
         }
-        const Object* original = static_cast<size_t>(p.id) < templates.size() ? templates[p.id].Get() : nullptr;
+        const Object* original =
+            static_cast<size_t>(p.id) < templates.size() ? templates[p.id].Get() : nullptr;
         if (!original) continue;
         Object& piece = Object::Clone(*original, track.root.Get());
         piece.SetName(fmt::format("{}{}", piece.Name(), p.slot));
@@ -101,7 +103,8 @@ PlacedTrack PlaceTrack(std::span<const int> design, std::span<const engine::Ref<
     track.footprint = tracks::TrackFootprint::Of(track.chain, closing ? &*closing : nullptr);
     for (size_t i = 0; i < linked.size(); ++i) {
         const tracks::PlacedPiece& p = *placedOf[i];
-        const tracks::PieceShape& shape = p.id == PieceShapes::kClosingId && closing ? *closing : *PieceShapes::Of(p.id);
+        const tracks::PieceShape& shape =
+            p.id == PieceShapes::kClosingId && closing ? *closing : *PieceShapes::Of(p.id);
         AddPillars(*linked[i], shape, p.entry, track.footprint);
         AddGrandstand(*linked[i], shape, p.entry, track);
     }

@@ -15,8 +15,8 @@
 namespace scenes {
 
 struct PlacedTrack {
-    engine::Ref<engine::Object> start;  ///< "largada", at the origin facing +z.
-    engine::Ref<engine::Object> root;   ///< "Paidetodos".
+    engine::Ref<engine::Object> start;                ///< "largada", at the origin facing +z.
+    engine::Ref<engine::Object> root;                 ///< "Paidetodos".
     std::vector<engine::Ref<engine::Object>> pieces;  ///< By slot.
     std::vector<tracks::PlacedPiece> chain;           ///< Where each piece stands.
     tracks::TrackFootprint footprint;                 ///< Where the roads lie.

@@ -34,7 +34,11 @@ constexpr Vec3 kCentreOfMass{0, -0.9f, 0};
 
 /// A tyre's grip against its slip speed; StartEngine sets the stiffness.
 engine::WheelFrictionCurve SideGrip() {
-    return {.extremumSlip = 0.6f, .extremumValue = 1, .asymptoteSlip = 2.5f, .asymptoteValue = 0.6f, .stiffness = 0};
+    return {.extremumSlip = 0.6f,
+            .extremumValue = 1,
+            .asymptoteSlip = 2.5f,
+            .asymptoteValue = 0.6f,
+            .stiffness = 0};
 }
 
 engine::WheelCollider& AddWheel(Object& car, const content::WheelSpot& spot, int index) {
@@ -89,7 +93,8 @@ Object& BuildCarTemplate(int carId, Object* parent) {
     ear.SetEnabled(false);  // the set-up switches it on in the player's car
     accel.audiol = ear;
     accel.sombradef1 = design.style == content::BodyStyle::OpenWheeler;
-    accel.sombraindy = design.style == content::BodyStyle::Prototype || design.style == content::BodyStyle::Winged;
+    accel.sombraindy =
+        design.style == content::BodyStyle::Prototype || design.style == content::BodyStyle::Winged;
     Object::Create("train", &car).SetLocalPosition({0, 0, 4});
 
     Object& guideObject = Object::Create("Guia", &car);
@@ -132,7 +137,8 @@ Object& MakeWheel(int design, Object* parent) {
     Object& wheel = Object::Create("roda", parent);
     static const auto tyre = engine::Material::MakeLit(engine::Color::FromHex(0x17171a), 0.15f);
     static const auto rim = engine::Material::MakeLit({1, 1, 1, 1}, 0.9f);
-    for (auto [name, mesh, material] : {std::tuple{"Tyre", meshes.tyre, tyre}, std::tuple{"Rim", meshes.rim, rim}}) {
+    for (auto [name, mesh, material] :
+         {std::tuple{"Tyre", meshes.tyre, tyre}, std::tuple{"Rim", meshes.rim, rim}}) {
         Object& part = Object::Create(name, &wheel);
         auto& r = part.AddComponent<engine::MeshRenderer>();
         r.mesh = mesh;
@@ -167,7 +173,8 @@ void RegisterCarResources() {
     }
     Prefabs::Register("Sombra", [](Object* parent) -> Object& { return MakeShadow(9.0f, 4.4f, parent); });
     Prefabs::Register("Sombra_F1", [](Object* parent) -> Object& { return MakeShadow(9.0f, 3.6f, parent); });
-    Prefabs::Register("Sombra_Indy", [](Object* parent) -> Object& { return MakeShadow(10.0f, 4.0f, parent); });
+    Prefabs::Register("Sombra_Indy",
+                      [](Object* parent) -> Object& { return MakeShadow(10.0f, 4.0f, parent); });
 }
 
 }  // namespace scenes

@@ -10,8 +10,8 @@ class FollowCar;
 namespace scenes::ingame {
 
 /// A child of `parent` with a layout anchored at `anchor` (its pivot there too), moved by `offset`.
-engine::Object& Spot(engine::Object& parent, std::string_view name, engine::Vec2 anchor, engine::gui::Length2 offset,
-                     engine::gui::Length2 size);
+engine::Object& Spot(engine::Object& parent, std::string_view name, engine::Vec2 anchor,
+                     engine::gui::Length2 offset, engine::gui::Length2 size);
 
 void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen);
 void BuildPracticeHud(const kit::Panel& panel, Navigation_InGame& screen);

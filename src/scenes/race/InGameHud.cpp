@@ -86,8 +86,8 @@ void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen) {
     const kit::Box& content = panel;
     Object& driver = DriverCard(content, screen.playerCarIcon, screen.playerName, screen.playerCurrentSlot);
     // Under the driver: the mode, and the difficulty with the track.
-    const kit::Box where = Plate(content.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)},
-                                 {Vh(35), Vh(9)});
+    const kit::Box where =
+        Plate(content.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)}, {Vh(35), Vh(9)});
     engine::gui::Label& mode = where.Text("CHAMPIONSHIP", TextStyle::Caption);
     mode.align = engine::TextAlign::Left;
     mode.color = theme::kAccent;
@@ -107,8 +107,8 @@ void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen) {
     screen.playerCurrentLap = lap;
     Object& tiles = Spot(content.Object(), "Lap Tiles", {0.5f, 1}, {Vh(8), Vh(-16.5f)}, {Vh(13.8f), Vh(2)});
     for (int i = 0; i < 4; ++i) {
-        Object& tile = Spot(tiles, "Tile", {0, 0.5f}, {Vh(3.6f * static_cast<float>(i)), Px(0)},
-                            {Vh(3), Vh(1.6f)});
+        Object& tile =
+            Spot(tiles, "Tile", {0, 0.5f}, {Vh(3.6f * static_cast<float>(i)), Px(0)}, {Vh(3), Vh(1.6f)});
         auto& sprite = tile.AddComponent<engine::gui::Sprite>();
         sprite.shape = engine::gui::Sprite::Shape::Rounded;
         sprite.cornerRadius = Vh(0.8f);
@@ -135,9 +135,10 @@ void BuildRaceHud(const kit::Panel& panel, Navigation_InGame& screen) {
 }
 
 void BuildPracticeHud(const kit::Panel& panel, Navigation_InGame& screen) {
-    DriverCard(panel, screen.practice_PlayerCarIcon, screen.practice_PlayerName, screen.practice_PlayerCurrentSlot);
-    const kit::Box where = Plate(panel.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)},
-                                 {Vh(35), Vh(5.5f)});
+    DriverCard(panel, screen.practice_PlayerCarIcon, screen.practice_PlayerName,
+               screen.practice_PlayerCurrentSlot);
+    const kit::Box where =
+        Plate(panel.Object(), "Where", {0, 1}, {kit::kTarget + kit::kGap, Vh(-16.5f)}, {Vh(35), Vh(5.5f)});
     engine::gui::Label& mode = where.Text("PRACTICE", TextStyle::Caption);
     mode.align = engine::TextAlign::Left;
     mode.color = theme::kAccent;

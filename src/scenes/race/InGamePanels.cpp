@@ -5,8 +5,8 @@
 #include "content/RaceHudArt.h"
 #include "content/Theme.h"
 #include "engine/gui/ShapeGraphic.h"
-#include "engine/gui/Stack.h"
 #include "engine/gui/Sprite.h"
+#include "engine/gui/Stack.h"
 #include "race/screens/Navigation_GameplayLoading.h"
 #include "race/screens/PlayerMarker.h"
 #include "race/screens/StartLights.h"
@@ -24,7 +24,8 @@ using kit::TextStyle;
 using kit::Vh;
 
 /// An icon with a caption beside it, shown or hidden as one.
-Object& Badge(const kit::Box& row, std::string_view name, Icon icon, std::string_view caption, engine::Color tint) {
+Object& Badge(const kit::Box& row, std::string_view name, Icon icon, std::string_view caption,
+              engine::Color tint) {
     const kit::Box badge(Spot(row.Object(), name, {0.5f, 0.5f}, {Px(0), Px(0)}, {Vh(30), Vh(9)}));
     engine::gui::ShapeGraphic& art = badge.Icon(icon, Vh(8));
     art.color = tint;
@@ -77,7 +78,8 @@ void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar
     ring.AddComponent<engine::gui::Layout>().Fill();
     ring.AddComponent<engine::gui::ShapeGraphic>().paint = content::PaintMarkerRing;
     const engine::Rect arrowBox = content::kMarkerArrowBox;
-    Object& arrow = Spot(mark, "Arrow", {0.5f, 1}, {Px(0), Vh(0.4f)}, {Vh(5.5f), Vh(5.5f * arrowBox.h / arrowBox.w)});
+    Object& arrow =
+        Spot(mark, "Arrow", {0.5f, 1}, {Px(0), Vh(0.4f)}, {Vh(5.5f), Vh(5.5f * arrowBox.h / arrowBox.w)});
     arrow.GetComponent<engine::gui::Layout>()->Pivot({0.5f, 0});
     auto& arrowArt = arrow.AddComponent<engine::gui::ShapeGraphic>();
     arrowArt.designBox = arrowBox;
@@ -105,8 +107,10 @@ void BuildRaceStart(const kit::Screen& screen, Navigation_InGame& nav, FollowCar
         const float d = content::kStartLampSize;
         Object& lamp = Object::Create("Lamp", &lights);
         auto& layout = lamp.AddComponent<engine::gui::Layout>();
-        layout.anchorMin = {(c.x - d / 2 - lightsBox.x) / lightsBox.w, (c.y - d / 2 - lightsBox.y) / lightsBox.h};
-        layout.anchorMax = {(c.x + d / 2 - lightsBox.x) / lightsBox.w, (c.y + d / 2 - lightsBox.y) / lightsBox.h};
+        layout.anchorMin = {(c.x - d / 2 - lightsBox.x) / lightsBox.w,
+                            (c.y - d / 2 - lightsBox.y) / lightsBox.h};
+        layout.anchorMax = {(c.x + d / 2 - lightsBox.x) / lightsBox.w,
+                            (c.y + d / 2 - lightsBox.y) / lightsBox.h};
         auto& glass = lamp.AddComponent<engine::gui::ShapeGraphic>();
         glass.paint = content::PaintStartLamp;
         glass.color = face.off;

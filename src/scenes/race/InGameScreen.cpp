@@ -15,7 +15,8 @@ Navigation_InGame& BuildInGameScreen(const InGameScreenParts& parts) {
     nav.inGamePanelManager = screen.Panels();
     nav.instanciador = parts.raceControl;
     // The throttle's colliders live on the HUD's layer and touch nothing of the race.
-    for (int layer = 0; layer < engine::kLayerCount; ++layer) engine::Physics::SetLayersCollide(kHudLayer, layer, false);
+    for (int layer = 0; layer < engine::kLayerCount; ++layer)
+        engine::Physics::SetLayersCollide(kHudLayer, layer, false);
 
     ingame::BuildRaceStart(screen, nav, parts.follow);
     const kit::Panel race = screen.Panel("PANEL_IN_GAME_MAIN_DEFAULT");

@@ -20,17 +20,17 @@ namespace scenes {
 
 /// What a race scene's set holds, for the behaviours attached to it.
 struct RaceSet {
-    PlacedTrack track;                                   ///< Start, pieces, lanes, footprint.
+    PlacedTrack track;  ///< Start, pieces, lanes, footprint.
     content::Category category = content::Category::Novice;
     std::vector<engine::Ref<engine::Object>> templates;  ///< Piece templates by id.
-    engine::Ref<engine::Object> race;          ///< "Race": race control's object; numbers the lanes.
-    engine::Ref<engine::Object> raceCamera;    ///< "Main Camera": the race camera, behind the grid.
+    engine::Ref<engine::Object> race;             ///< "Race": race control's object; numbers the lanes.
+    engine::Ref<engine::Object> raceCamera;       ///< "Main Camera": the race camera, behind the grid.
     engine::Ref<engine::Object> perspectiveSpot;  ///< "Perspective Spot": the fixed view over the track.
     std::array<engine::Ref<engine::Object>, 4> gridSpots;       ///< "Grid1".."Grid4": lane 1 to 4, facing +z.
     std::array<engine::Ref<engine::Object>, 4> firstWaypoints;  ///< The start's W1u..W4u, on the line.
     engine::Ref<engine::Object> podium;                         ///< "Podium".
     std::array<engine::Ref<engine::Object>, 4> podiumSpots;     ///< "First", "Second", "Tird", "Forth".
-    engine::Ref<engine::Object> flyOverRig;       ///< "FlyOver": the fly-over rig's root.
+    engine::Ref<engine::Object> flyOverRig;                     ///< "FlyOver": the fly-over rig's root.
     engine::Ref<engine::Object> flyOverDirector;  ///< "FlyOver/Takes/Director": two levels below it.
     std::vector<engine::Path> flyOverPaths;       ///< World control points, flown one after another.
     std::vector<content::PlacedProp> props;       ///< The setting's props as placed.

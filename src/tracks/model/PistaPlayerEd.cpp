@@ -44,7 +44,8 @@ bool PistaPlayerEd::HandOver(const CustomTrackInfo& track) {
 void PistaPlayerEd::OnStart() {
     // The design comes from a download, the community or the save store: race only a closed chain of
     // pieces this scene has.
-    const bool raceable = semente && pistaPlayerVec && tracks::IsRaceableDesign(*pistaPlayerVec, semente->pecas);
+    const bool raceable =
+        semente && pistaPlayerVec && tracks::IsRaceableDesign(*pistaPlayerVec, semente->pecas);
     if (!raceable) {
         engine::Log::Warning("The track handed to the race cannot be raced; back to {}",
                              cameFromScene.empty() ? kDefaultReturnScene : cameFromScene);
@@ -62,7 +63,8 @@ void PistaPlayerEd::OnStart() {
     semente->GeraPista = true;
     const auto names = customTrackInfo ? ServerNames(*customTrackInfo) : std::nullopt;
     if (names) {
-        if (race.nameCustomTrack) race.nameCustomTrack(std::to_string(names->first), std::to_string(names->second));
+        if (race.nameCustomTrack)
+            race.nameCustomTrack(std::to_string(names->first), std::to_string(names->second));
     } else if (botaoSendRecords) {
         HideWithChildren(*botaoSendRecords);
     }

@@ -36,8 +36,8 @@ public:
     static inline std::string cameFromScene;
     static constexpr const char* kDefaultReturnScene = "Menu_Veyra_Mobile_New";
 
-    engine::Ref<TrackEd> semente;                 ///< The scene's track builder.
-    PlayerTrackRace race;                         ///< Race control and the in-race screen (`instanciador`).
+    engine::Ref<TrackEd> semente;                  ///< The scene's track builder.
+    PlayerTrackRace race;                          ///< Race control and the in-race screen (`instanciador`).
     engine::Ref<engine::Object> botaoSendRecords;  ///< The in-race button that sends the lap record.
 
     /// Hands over a track to race: its design as read from the record's text; false when it does not read.

@@ -84,7 +84,8 @@ void TrackBuilder::GeraPistaM() {
     if (Paidetodos) {
         for (const auto& piece : pecascolocadas)
             if (piece) piece->SetParent(Paidetodos.Get());
-        if (const engine::Object* exit = largada->FindChild("locator1")) Paidetodos->SetPosition(exit->Position());
+        if (const engine::Object* exit = largada->FindChild("locator1"))
+            Paidetodos->SetPosition(exit->Position());
     }
     FitClosingPieces();
     std::array<engine::Object*, 4> starts{};

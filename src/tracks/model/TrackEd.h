@@ -28,17 +28,17 @@ public:
     bool CarregaPista = false;  ///< Clear, load the design from `Pistanome` and build.
     bool aready = false;        ///< A track is built.
 
-    std::string Pistanome = "Nova1";  ///< Save-store key of the builder's own save and load.
-    std::vector<int> pistavec;        ///< The design: piece ids, -1 for trailing free slots.
+    std::string Pistanome = "Nova1";                 ///< Save-store key of the builder's own save and load.
+    std::vector<int> pistavec;                       ///< The design: piece ids, -1 for trailing free slots.
     std::vector<engine::Ref<engine::Object>> pecas;  ///< Templates by piece id (scene-set).
     std::vector<engine::Ref<engine::Object>> pecascolocadas;  ///< The placed pieces.
-    engine::Vec3 positione{0};           ///< Where the next piece goes.
-    engine::Quat rotatione{1, 0, 0, 0};  ///< How the next piece is turned.
-    engine::Vec3 angulo{0};              ///< The same as Euler angles, degrees, each 0 to 360.
-    engine::Vec3 rotacaoinicial{0};      ///< Euler angles, degrees, given to the closing piece's "joint2".
-    engine::Ref<engine::Object> largada;     ///< The start object (scene-set).
-    engine::Ref<engine::Object> Paidetodos;  ///< The root of the placed track.
-    engine::Ref<engine::Object> child;       ///< The closing piece's "joint2", once detached.
+    engine::Vec3 positione{0};                                ///< Where the next piece goes.
+    engine::Quat rotatione{1, 0, 0, 0};                       ///< How the next piece is turned.
+    engine::Vec3 angulo{0};               ///< The same as Euler angles, degrees, each 0 to 360.
+    engine::Vec3 rotacaoinicial{0};       ///< Euler angles, degrees, given to the closing piece's "joint2".
+    engine::Ref<engine::Object> largada;  ///< The start object (scene-set).
+    engine::Ref<engine::Object> Paidetodos;                  ///< The root of the placed track.
+    engine::Ref<engine::Object> child;                       ///< The closing piece's "joint2", once detached.
     std::array<engine::Ref<engine::Object>, 4> wayprimeiro;  ///< The start's W1p to W4p.
     std::array<engine::Ref<engine::Object>, 4> wayultima;    ///< The start's W1u to W4u.
     std::array<engine::Ref<engine::Object>, 4> wayatual;     ///< The lane cursors of the linking.

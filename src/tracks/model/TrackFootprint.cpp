@@ -35,7 +35,8 @@ TrackFootprint TrackFootprint::Of(std::span<const PlacedPiece> chain, const Piec
     TrackFootprint footprint;
     footprint.Add(PieceShapes::Start(), {});
     for (const PlacedPiece& p : chain) {
-        const PieceShape* shape = p.id == PieceShapes::kClosingId && closing ? closing : PieceShapes::Of(p.id);
+        const PieceShape* shape =
+            p.id == PieceShapes::kClosingId && closing ? closing : PieceShapes::Of(p.id);
         if (shape) footprint.Add(*shape, p.entry);
     }
     return footprint;

@@ -221,7 +221,7 @@ TEST_F(InputTest, TheInputTable) {
     };
     const Case axes[] = {
         {Stick(GamepadAxis::LeftY, 1.0f), "Left Stick Vertical", -1.0f},  // forward reads negative
-        {Stick(GamepadAxis::LeftY, 0.1f), "Left Stick Vertical", 0.0f},  // inside the dead zone
+        {Stick(GamepadAxis::LeftY, 0.1f), "Left Stick Vertical", 0.0f},   // inside the dead zone
         {Stick(GamepadAxis::LeftY, -0.575f), "Left Stick Vertical", 0.5f},
         {Stick(GamepadAxis::RightY, 0.575f), "Right Stick Vertical", -0.5f},
         {KeyEvent(Kind::KeyDown, Key::A), "Horizontal", -1.0f},

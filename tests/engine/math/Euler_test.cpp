@@ -18,20 +18,21 @@ TEST(Euler, AxesFollowTheLeftHandedConventions) {
         Vec3 right;
     } cases[] = {
         {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
-        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},   // positive yaw turns right
-        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},   // positive pitch looks down
-        {{0, 0, 90}, {0, 0, 1}, {0, 1, 0}},    // positive roll lifts the right side
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},  // positive yaw turns right
+        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},  // positive pitch looks down
+        {{0, 0, 90}, {0, 0, 1}, {0, 1, 0}},   // positive roll lifts the right side
     };
     for (const auto& c : cases) {
         const Quat q = EulerToQuat(c.angles);
-        EXPECT_NEAR(glm::distance(q * kForward, c.forward), 0, 1e-5f) << c.angles.x << c.angles.y << c.angles.z;
+        EXPECT_NEAR(glm::distance(q * kForward, c.forward), 0, 1e-5f)
+            << c.angles.x << c.angles.y << c.angles.z;
         EXPECT_NEAR(glm::distance(q * kRight, c.right), 0, 1e-5f) << c.angles.x << c.angles.y << c.angles.z;
     }
 }
 
 TEST(Euler, ReadsBackInRangeAndRoundTripsAtThePoles) {
-    const Vec3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {90, 45, 0}, {-90, 45, 0}, {89.9f, 300, 10},
-                          {0, 359, 0},  {45, 180, 270},  {0, -0.0f, 0}};
+    const Vec3 cases[] = {{10, 20, 30},     {-10, -20, -30}, {90, 45, 0},    {-90, 45, 0},
+                          {89.9f, 300, 10}, {0, 359, 0},     {45, 180, 270}, {0, -0.0f, 0}};
     for (Vec3 angles : cases) {
         const Quat q = EulerToQuat(angles);
         const Vec3 back = QuatToEuler(q);

@@ -129,7 +129,8 @@ TEST_F(QueryTest, StaticMeshFollowsItsScaleVerticesAndMeshAtTheNextStep) {
     // A square in the plane z = 0 facing -z, one unit past its parent's origin.
     auto Square = [](float z) {
         auto mesh = std::make_shared<Mesh>();
-        for (Vec3 p : {Vec3(-1, -1, z), Vec3(-1, 1, z), Vec3(1, 1, z), Vec3(1, -1, z)}) mesh->vertices.push_back({p});
+        for (Vec3 p : {Vec3(-1, -1, z), Vec3(-1, 1, z), Vec3(1, 1, z), Vec3(1, -1, z)})
+            mesh->vertices.push_back({p});
         mesh->indices = {0, 2, 1, 0, 3, 2};
         return mesh;
     };

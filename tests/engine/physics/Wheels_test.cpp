@@ -33,8 +33,9 @@ protected:
 };
 
 TEST(WheelFrictionCurve, RisesToItsExtremumThenFallsToItsAsymptote) {
-    const WheelFrictionCurve curve{.extremumSlip = 1, .extremumValue = 2, .asymptoteSlip = 3, .asymptoteValue = 1};
-    const std::pair<float, float> cases[] = {{0, 0},   {0.5f, 1}, {-0.5f, 1}, {1, 2},
+    const WheelFrictionCurve curve{
+        .extremumSlip = 1, .extremumValue = 2, .asymptoteSlip = 3, .asymptoteValue = 1};
+    const std::pair<float, float> cases[] = {{0, 0},    {0.5f, 1}, {-0.5f, 1}, {1, 2},
                                              {2, 1.5f}, {3, 1},    {10, 1},    {-10, 1}};
     for (auto [slip, grip] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(slip), grip) << slip;
 }

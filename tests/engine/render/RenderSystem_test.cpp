@@ -226,7 +226,10 @@ TEST_F(RenderSystemTest, FarMeshStandsInBeyondItsDistance) {
         float cameraZ;
         int64_t triangles;
     } cases[] = {
-        {false, -5, 12}, {false, -40, 2}, {true, -5, 12}, {true, -40, 2},
+        {false, -5, 12},
+        {false, -40, 2},
+        {true, -5, 12},
+        {true, -40, 2},
     };
     for (auto c : cases) {
         Camera& camera = PlaceCamera({0, 0, c.cameraZ}, {0, 0, 0});
@@ -236,7 +239,8 @@ TEST_F(RenderSystemTest, FarMeshStandsInBeyondItsDistance) {
         r.farDistance = 20;
         r.isStatic = c.isStatic;
         renderer->Capture();
-        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << "static " << c.isStatic << " from " << c.cameraZ;
+        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles)
+            << "static " << c.isStatic << " from " << c.cameraZ;
         Object::DestroyNow(r.Object());
         Object::DestroyNow(camera.Object());
     }

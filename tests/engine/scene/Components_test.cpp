@@ -49,7 +49,7 @@ class Starter : public Behaviour {
 public:
     std::string name;
     engine::Object* wake = nullptr;  ///< Activated by this one's start.
-    bool addOne = false;     ///< Adds a component in its start.
+    bool addOne = false;             ///< Adds a component in its start.
     void OnStart() override {
         started.push_back(name);
         if (wake) wake->SetActive(true);

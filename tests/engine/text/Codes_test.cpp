@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 std::vector<uint8_t> FromHex(std::string_view hex) {
     std::vector<uint8_t> out;
@@ -35,9 +37,15 @@ TEST(Md5, ThirtyTwoLowerCaseHexDigits) {
 
 TEST(Base64, EncodesAndDecodesTheStandardAlphabet) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
-        {"\xFB\xFF", "+/8="}, {std::string_view("\0\0\0", 3), "AAAA"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xFB\xFF", "+/8="},
+        {std::string_view("\0\0\0", 3), "AAAA"},
     };
     for (auto [plain, code] : cases) {
         EXPECT_EQ(Base64Encode(plain), code);

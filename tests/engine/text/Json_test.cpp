@@ -27,8 +27,8 @@ TEST(JsonParse, ReadsEveryKindAndDumpsCompactInNameOrder) {
         {"-0", "0"},
         {"1E2", "100"},
         {"18446744073709551615", "18446744073709551616"},  // read as a double
-        {"\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},               // byte-order mark
-        {R"({"a":1,"a":2})", R"({"a":2})"},                    // the last of a repeated name
+        {"\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},           // byte-order mark
+        {R"({"a":1,"a":2})", R"({"a":2})"},                // the last of a repeated name
     };
     for (auto [text, dump] : cases) EXPECT_EQ(ParseOrFail(text).Dump(), dump) << text;
 }
@@ -56,11 +56,11 @@ TEST(JsonParse, RefusesBadTextsWithAMessage) {
         "<html><body><h1>502 Bad Gateway</h1></body></html>",
         "[1,]",
         "{'a':1}",
-        R"("\uD800")",       // a lone surrogate
+        R"("\uD800")",        // a lone surrogate
         R"("\uDE00\uD83D")",  // a pair the wrong way round
         R"("\x41")",
-        "\"\xFF\"",          // ill-formed UTF-8
-        "\"a\nb\"",          // a raw control character
+        "\"\xFF\"",  // ill-formed UTF-8
+        "\"a\nb\"",  // a raw control character
         "1e400",
         "tru",
         "[1] x",

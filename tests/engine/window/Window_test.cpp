@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Shapes.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/Shapes.h"
 
 using namespace engine;
 using namespace shapes;

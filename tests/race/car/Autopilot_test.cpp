@@ -1,5 +1,5 @@
-#include "RaceFixture.h"
 #include "core/Autopilot.h"
+#include "RaceFixture.h"
 #include "engine/input/Input.h"
 #include "race/car/RaceAutopilot.h"
 #include "race/screens/Navigation_InGame.h"
@@ -36,9 +36,9 @@ TEST(RaceAutopilotPush, TheStickReadsTheWantedThrottleOrTheNearestTheScreenCanGi
     const struct {
         float wanted, now, frame, reads;
     } cases[] = {
-        {1.0f, 0.0f, 0.1f, 1.0f},     {0.5f, 0.9f, 0.1f, 0.5f},   {0.137f, 0.0f, 0.1f, 0.137f},
-        {0.08f, 0.3f, 0.1f, 0.08f},   {0.0f, 0.9f, 0.1f, least},  {0.03f, 0.5f, 0.1f, least},
-        {0.0f, 0.05f, 0.1f, 0.0f},    {0.02f, 0.1f, 0.1f, 0.0f},  {-0.5f, 0.0f, 0.1f, 0.0f},
+        {1.0f, 0.0f, 0.1f, 1.0f},   {0.5f, 0.9f, 0.1f, 0.5f},  {0.137f, 0.0f, 0.1f, 0.137f},
+        {0.08f, 0.3f, 0.1f, 0.08f}, {0.0f, 0.9f, 0.1f, least}, {0.03f, 0.5f, 0.1f, least},
+        {0.0f, 0.05f, 0.1f, 0.0f},  {0.02f, 0.1f, 0.1f, 0.0f}, {-0.5f, 0.0f, 0.1f, 0.0f},
     };
     for (const auto& c : cases) {
         InputEvent push;

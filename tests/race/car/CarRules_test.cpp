@@ -87,15 +87,16 @@ config::Slot LaneSetUp(const char* chassi, const char* wheel, const char* engine
 
 TEST_F(CarRulesTest, EachGroundedDrivenWheelPullsByTheDriverAndTheWaypointAhead) {
     GlobalInfo::isCustomTrack = true;  // the computer's default base throttle is 1000 here
-    constexpr float kLoop = CarAcceleration::LOOP, kJump = CarAcceleration::JUMP, kReduce = CarAcceleration::REDUCE;
+    constexpr float kLoop = CarAcceleration::LOOP, kJump = CarAcceleration::JUMP,
+                    kReduce = CarAcceleration::REDUCE;
     struct Case {
         const char* what;
         bool player;
-        int engine;         ///< The player's equipped engine; computer cars draw engine 0 (divisor 5.5).
-        float input;        ///< Player: `playeracell`; computer: `aceleracaoJSON`.
-        float reduce;       ///< The curve ahead.
+        int engine;    ///< The player's equipped engine; computer cars draw engine 0 (divisor 5.5).
+        float input;   ///< Player: `playeracell`; computer: `aceleracaoJSON`.
+        float reduce;  ///< The curve ahead.
         std::initializer_list<int> grounded;
-        float pull;         ///< Along the car, summed over its wheels.
+        float pull;                          ///< Along the car, summed over its wheels.
         const char* deceleration = nullptr;  ///< A configured set-up with this text ("": none); none.
         bool started = true;
         bool powered = true;
@@ -135,8 +136,10 @@ TEST_F(CarRulesTest, EachGroundedDrivenWheelPullsByTheDriverAndTheWaypointAhead)
         if (c.started) car.StartEngine();
         car.energized = c.powered;
         car.reduce = c.reduce;
-        if (c.player) car.playeracell = c.input;
-        else car.aceleracaoJSON = static_cast<int>(c.input);
+        if (c.player)
+            car.playeracell = c.input;
+        else
+            car.aceleracaoJSON = static_cast<int>(c.input);
         if (c.deceleration) {
             car.slotData = LaneSetUp("0", "0", "0", "800");
             if (*c.deceleration) car.slotData->deceleration = c.deceleration;
@@ -155,9 +158,9 @@ TEST_F(CarRulesTest, EachGroundedDrivenWheelPullsByTheDriverAndTheWaypointAhead)
 TEST_F(CarRulesTest, ComputerThrottleGivesWayToTheCurveAheadButNeverDropsUnder100) {
     struct Case {
         const char* what;
-        float reduce;      ///< The curve ahead.
-        float speed;       ///< Units/s.
-        float caution;     ///< `iaerrorfix`.
+        float reduce;   ///< The curve ahead.
+        float speed;    ///< Units/s.
+        float caution;  ///< `iaerrorfix`.
         float motore;
     };
     const Case cases[] = {
@@ -253,7 +256,8 @@ TEST_F(CarRulesTest, PlayersPartsComeFromTheGarageOrFromThePrizeCar) {
     }
 }
 
-std::shared_ptr<config::Track> TrackOf(std::vector<config::Slot> lanes, std::optional<std::string> name = {}) {
+std::shared_ptr<config::Track> TrackOf(std::vector<config::Slot> lanes,
+                                       std::optional<std::string> name = {}) {
     auto track = std::make_shared<config::Track>();
     track->track = std::move(name);
     track->slots.emplace();
@@ -266,11 +270,13 @@ std::shared_ptr<config::RootObject> ComputerSetUps() {
     auto normal = std::make_shared<config::Difficulty>();
     normal->type = LoadingJSON::NORMAL;
     normal->tracks.emplace({TrackOf({}), TrackOf({}), TrackOf({}),
-                            TrackOf({LaneSetUp("1", "0", "5", "700"), LaneSetUp("0", "0", "0", "0"), LaneSetUp("8", "7", "7", "900")})});
+                            TrackOf({LaneSetUp("1", "0", "5", "700"), LaneSetUp("0", "0", "0", "0"),
+                                     LaneSetUp("8", "7", "7", "900")})});
     auto hard = std::make_shared<config::Difficulty>();
     hard->type = LoadingJSON::HARD;
     const config::Slot unused = LaneSetUp("0", "0", "0", "0");
-    hard->tracks.emplace({TrackOf({}), TrackOf({}), TrackOf({}), TrackOf({unused, unused, LaneSetUp("2", "3", "4", "950")}),
+    hard->tracks.emplace({TrackOf({}), TrackOf({}), TrackOf({}),
+                          TrackOf({unused, unused, LaneSetUp("2", "3", "4", "950")}),
                           TrackOf({LaneSetUp("5", "4", "3", "980")}, "Intro_pc")});
     auto root = std::make_shared<config::RootObject>();
     root->difficulties.emplace({normal, hard});
@@ -298,8 +304,8 @@ TEST_F(CarRulesTest, ComputerCarTakesItsLanesSetUpAndItsDifficultysHandicaps) {
         {"Pista03", 1, 3, false},
     };
     for (const Case& c : cases) {
-        const std::string row = std::string(c.scene) + " difficulty " + std::to_string(c.difficulty) + " lane " +
-                                std::to_string(c.lane);
+        const std::string row = std::string(c.scene) + " difficulty " + std::to_string(c.difficulty) +
+                                " lane " + std::to_string(c.lane);
         EnterScene(c.scene);
         LoadingJSON::GetInstance().root = ComputerSetUps();
         GlobalInfo::difficulty = c.difficulty;

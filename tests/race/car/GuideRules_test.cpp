@@ -132,12 +132,14 @@ TEST_F(GuideRulesTest, CarIsToldTheCurveAheadOrTheWaypointsCode) {
         float degrees;  ///< How far the next target is turned from the pin's heading.
         float reduce;
     };
-    const Case cases[] = {{0, 0, 0},   {0, 30, 30},  {0, 90, 90},  {45, 30, 30},
+    const Case cases[] = {{0, 0, 0},    {0, 30, 30},  {0, 90, 90}, {45, 30, 30},
                           {-1, 30, -1}, {-2, 30, -2}, {-3, 30, -3}};
     for (const Case& c : cases) {
         // The pin heads along +z; the second waypoint faces the third, turned by `degrees`.
         const float turn = glm::radians(c.degrees);
-        Rig({{{0, 0, 0}, 100, false, c.code}, {{0, 0, 10}, 101}, {Vec3(0, 0, 10) + 10.0f * Vec3(std::sin(turn), 0, std::cos(turn)), 102}},
+        Rig({{{0, 0, 0}, 100, false, c.code},
+             {{0, 0, 10}, 101},
+             {Vec3(0, 0, 10) + 10.0f * Vec3(std::sin(turn), 0, std::cos(turn)), 102}},
             {0, 0, -5});
         ReachNext();
         EXPECT_NEAR(car->reduce, c.reduce, 0.01f) << "code " << c.code << ", " << c.degrees << " degrees";
@@ -164,18 +166,19 @@ TEST_F(GuideRulesTest, LapsCountFromWaypoint100AndAtEveryFinishAfterFiveWaypoint
         bool finished = false;
     };
     const Case cases[] = {
-        {"grid before the line", ways({{2500, 0}, {1, F}, {100, 0}, {101, 0}, {102, 0}, {103, 0}}), "01111112c22"},
+        {"grid before the line", ways({{2500, 0}, {1, F}, {100, 0}, {101, 0}, {102, 0}, {103, 0}}),
+         "01111112c22"},
         {"grid after the line", ways({{100, 0}, {101, 0}, {102, 0}, {103, 0}, {2500, 0}, {1, F}}),
          "111112c222223c3"},
-        {"finish again after four waypoints", ways({{100, 0}, {1, F}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, F}}),
-         "12c22222"},
+        {"finish again after four waypoints",
+         ways({{100, 0}, {1, F}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, F}}), "12c22222"},
         {"finish again after five waypoints",
          ways({{100, 0}, {1, F}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, F}}), "12c222223c"},
         {"a finished car", ways({{100, 0}, {101, 0}, {1, F}}), "1112", true},
         // A waypoint between the line and waypoint 100 (a start object of its own design): each lap
         // still counts once.
-        {"a waypoint between the line and 100", ways({{2500, 0}, {1, F}, {50, 0}, {100, 0}, {101, 0}, {102, 0}, {103, 0}}),
-         "011111112c2222"},
+        {"a waypoint between the line and 100",
+         ways({{2500, 0}, {1, F}, {50, 0}, {100, 0}, {101, 0}, {102, 0}, {103, 0}}), "011111112c2222"},
     };
     for (const Case& c : cases) {
         Rig(c.lane, {0, 0, -5});
@@ -200,7 +203,7 @@ TEST_F(GuideRulesTest, PinFartherFromItsTargetThanWhenItWasSetLeavesTheSlot) {
         Vec3 pin;  ///< The target stands 10 from the last waypoint, at (0, 0, 10).
         bool slotted;
     };
-    const Case cases[] = {{{0, 0, 0}, true},      {{6, 0, 2}, true},    {{3, 0, 5}, true},
+    const Case cases[] = {{{0, 0, 0}, true},       {{6, 0, 2}, true},      {{3, 0, 5}, true},
                           {{0, 0, -0.01f}, false}, {{0, 0, -0.5f}, false}, {{8, 0, 2}, false}};
     for (const Case& c : cases) {
         Rig(Straight(3), {0, 0, -5});
@@ -256,8 +259,10 @@ TEST_F(GuideRulesTest, RecoveryCountersKeepWhatAnEarlierSpellLeft) {
         Rig(Straight(3), {0, 0, -5});
         car->active = stuck;  // a car off its slot need not have started; a stuck one has
         auto spell = [&](bool on) {
-            if (stuck) car->velocity = on ? 0 : 5;
-            else car->energized = !on;
+            if (stuck)
+                car->velocity = on ? 0 : 5;
+            else
+                car->energized = !on;
         };
         spell(true);
         Step(40);
@@ -287,7 +292,8 @@ TEST_F(GuideRulesTest, CarGlidesBackToItsAnchorAndIsPoweredOnThe11thStep) {
     EXPECT_TRUE(guide->religar);
     EXPECT_EQ(rail->linear[0].motion, JointMotion::Locked);
     EXPECT_LT(glm::distance(car->Object().Position(), Vec3(0, 3, 10)), 2.0f);
-    EXPECT_LT(glm::distance(guide->Object().Position(), Vec3(0, 0, 10)), glm::distance(Vec3(12, 0, 14), Vec3(0, 0, 10)));
+    EXPECT_LT(glm::distance(guide->Object().Position(), Vec3(0, 0, 10)),
+              glm::distance(Vec3(12, 0, 14), Vec3(0, 0, 10)));
     EXPECT_FALSE(car->energized);
     // The step that ended the glide was the first of the settling.
     EXPECT_EQ(StepsUntil([&] { return car->energized; }, 50), 10);

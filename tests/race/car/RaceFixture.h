@@ -79,7 +79,8 @@ protected:
         auto& accel = *car.GetComponent<CarAcceleration>();
         Object* first = start->FindChild("W" + std::to_string(lane + 1) + "p");
         // The pin stands 3 behind the lane's first waypoint: it reaches it as the car sets off.
-        car.SetPositionAndRotation(first->Position() + first->Rotation() * Vec3(0, 1.7f, -6.4f), first->Rotation());
+        car.SetPositionAndRotation(first->Position() + first->Rotation() * Vec3(0, 1.7f, -6.4f),
+                                   first->Rotation());
         accel.player = player;
         accel.slotNumber = lane;
         accel.Waypoint = first;

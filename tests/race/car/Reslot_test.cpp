@@ -16,10 +16,8 @@ struct Spill {
 };
 
 const Spill kSpills[] = {
-    {11, 0, 7505, "on the climb of the last bridge"},
-    {18, 0, 6701, "past the crossing"},
-    {13, 0, 807, "at the foot of the first loop"},
-    {13, 1, 807, "at the foot of the first loop"},
+    {11, 0, 7505, "on the climb of the last bridge"}, {18, 0, 6701, "past the crossing"},
+    {13, 0, 807, "at the foot of the first loop"},    {13, 1, 807, "at the foot of the first loop"},
     {11, 0, 2107, "at the foot of the first loop"},
 };
 

@@ -5,12 +5,14 @@
 TEST(RaceCamera, TopDistanceChangesAtSpeedSeven) {
     const std::tuple<float, bool, float> cases[] = {
         {0, false, 100}, {6.9f, false, 100}, {7, false, 250}, {40, false, 250}, {40, true, 100}};
-    for (auto [speed, flipped, wanted] : cases) EXPECT_EQ(FollowCar::TopDistanceFor(speed, flipped), wanted) << speed;
+    for (auto [speed, flipped, wanted] : cases)
+        EXPECT_EQ(FollowCar::TopDistanceFor(speed, flipped), wanted) << speed;
 }
 
 TEST(RaceCamera, FieldOfViewNarrowsWithDistance) {
     const std::pair<float, float> cases[] = {{30, 40}, {120, 10}, {10, 40}, {60, 30}, {500, 10}};
-    for (auto [distance, fov] : cases) EXPECT_FLOAT_EQ(FollowCar::FieldOfViewAt(60, distance), fov) << distance;
+    for (auto [distance, fov] : cases)
+        EXPECT_FLOAT_EQ(FollowCar::FieldOfViewAt(60, distance), fov) << distance;
 }
 
 class FollowCarTest : public RaceTest {
@@ -61,8 +63,8 @@ TEST_F(FollowCarTest, RacerCameraNoticesAFlipOnlyFromBelowWithWheelsInTheAir) {
         bool flipped;
     };
     const Case cases[] = {
-        {false, false, false, 0, true},    {false, false, false, -1, true}, {false, false, false, 2, false},
-        {false, false, true, 0, false},    {true, false, false, 0, false},  {false, true, false, 0, false},
+        {false, false, false, 0, true}, {false, false, false, -1, true}, {false, false, false, 2, false},
+        {false, false, true, 0, false}, {true, false, false, 0, false},  {false, true, false, 0, false},
     };
     for (const Case& c : cases) {
         floor.SetActive(c.wheelsDown);
@@ -75,7 +77,8 @@ TEST_F(FollowCarTest, RacerCameraNoticesAFlipOnlyFromBelowWithWheelsInTheAir) {
         cam.delay = 0;  // the camera stays where the case puts it
         cam.Object().SetPosition(car->Position() + engine::Vec3(0, c.cameraHeight, -10));
         Frames(1);
-        EXPECT_EQ(cam.capotou, c.flipped) << c.energized << c.recovery << c.wheelsDown << " " << c.cameraHeight;
+        EXPECT_EQ(cam.capotou, c.flipped)
+            << c.energized << c.recovery << c.wheelsDown << " " << c.cameraHeight;
     }
     cam.capotou = true;
     acel->energized = true;
@@ -125,7 +128,8 @@ TEST_F(FollowCarTest, SmartCameraJumpsToTheNearestSpotEarlierWinningTies) {
         s.SetPosition(p);
         smart.Cameras.emplace_back(s);
     }
-    const std::pair<engine::Vec3, int> cases[] = {{{-8, 0, 0}, 0}, {{9, 0, 0}, 1}, {{0, 0, 0}, 0}, {{0, 0, 25}, 2}};
+    const std::pair<engine::Vec3, int> cases[] = {
+        {{-8, 0, 0}, 0}, {{9, 0, 0}, 1}, {{0, 0, 0}, 0}, {{0, 0, 25}, 2}};
     for (auto [at, active] : cases) {
         target.SetPosition(at);
         Frames(1);

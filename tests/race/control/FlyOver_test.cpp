@@ -34,7 +34,8 @@ protected:
     /// Whether the in-race screen was set up: a short while after, its HUD names the player's slot.
     bool ScreenSetUp() {
         Frames(15);
-        return race.screen->playerCurrentSlot->Text() == "SLOT " + std::to_string(race.spawner->playercar + 1);
+        return race.screen->playerCurrentSlot->Text() ==
+               "SLOT " + std::to_string(race.spawner->playercar + 1);
     }
     bool Handed() const { return !rig; }
     /// Whether the last paint pass queued a full-screen quad in front of everything.

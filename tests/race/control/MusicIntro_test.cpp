@@ -7,7 +7,8 @@
 #include "race/control/MusicControl.h"
 
 TEST(RaceMusic, LoudOptionIsTurnedDownInARace) {
-    const std::pair<float, float> cases[] = {{0.8f, 0.6f}, {0.7f, 0.7f}, {1.0f, 0.8f}, {0.5f, 0.5f}, {0.0f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.8f, 0.6f}, {0.7f, 0.7f}, {1.0f, 0.8f}, {0.5f, 0.5f}, {0.0f, 0.0f}};
     for (auto [option, volume] : cases) EXPECT_FLOAT_EQ(MusicControl::RaceVolume(option), volume) << option;
 }
 
@@ -152,8 +153,9 @@ TEST_F(IntroTest, FourDistinctCarsInARandomOrderStillUntilAllowed) {
         EXPECT_EQ(distinct, (std::set<int>{0, 1, 2, 3}));
         orders.insert(ids);
         const engine::Object* looked = intro.cameraLookAt->target.Get();
-        EXPECT_TRUE(std::any_of(intro.ingamecars.begin(), intro.ingamecars.end(),
-                                [looked](const engine::Ref<engine::Object>& c) { return c.Get() == looked; }));
+        EXPECT_TRUE(
+            std::any_of(intro.ingamecars.begin(), intro.ingamecars.end(),
+                        [looked](const engine::Ref<engine::Object>& c) { return c.Get() == looked; }));
         EXPECT_EQ(Running(intro.ingamecars), 0);
         intro.SetCanStart();
         Frames(3);

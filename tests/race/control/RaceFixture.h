@@ -14,21 +14,22 @@
 #include <vector>
 
 #include "core/GlobalInfo.h"
+#include "core/config/Prefabs.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/Label.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Time.h"
 #include "engine/input/Input.h"
-#include "engine/gui/Label.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Random.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -37,7 +38,6 @@
 #include "race/control/FollowCar.h"
 #include "race/control/Instanciador.h"
 #include "race/control/MusicControl.h"
-#include "core/config/Prefabs.h"
 #include "race/control/OfficialTimer.h"
 #include "race/control/PositionControl.h"
 #include "race/screens/Functionality_InGame.h"
@@ -201,7 +201,8 @@ protected:
     /// The car ids on the grid, by lane; -1 where a lane is empty.
     static std::vector<int> GridIds(const Instanciador& spawner) {
         std::vector<int> ids;
-        for (auto& car : spawner.ingamecars) ids.push_back(car ? car->GetComponent<CarAcceleration>()->carenagem : -1);
+        for (auto& car : spawner.ingamecars)
+            ids.push_back(car ? car->GetComponent<CarAcceleration>()->carenagem : -1);
         return ids;
     }
 

@@ -29,14 +29,14 @@ TEST(RaceOrder, FinishedFirstByTimeThenLapsWaypointsAndDistance) {
         int expected;  ///< Sign of a.CompareTo(b).
     };
     const Case cases[] = {
-        {{5, 0, 0, true, 70}, {4, 99, 0, false, 50}, -1},   // finished before running
+        {{5, 0, 0, true, 70}, {4, 99, 0, false, 50}, -1},  // finished before running
         {{4, 99, 0, false, 50}, {5, 0, 0, true, 70}, 1},
-        {{5, 0, 0, true, 58}, {5, 0, 0, true, 60}, -1},     // smaller total first
-        {{5, 0, 0, true, 60}, {5, 0, 0, true, 60}, 0},      // equal totals not ordered
-        {{3, 10, 5, false, 0}, {2, 90, 1, false, 0}, -1},   // more laps first
-        {{2, 40, 5, false, 0}, {2, 41, 9, false, 0}, 1},    // more waypoints first
-        {{2, 40, 5, false, 0}, {2, 40, 9, false, 0}, -1},   // nearer the next waypoint first
-        {{2, 40, 5, false, 1}, {2, 40, 5, false, 9}, 0},    // running cars ignore their clocks
+        {{5, 0, 0, true, 58}, {5, 0, 0, true, 60}, -1},    // smaller total first
+        {{5, 0, 0, true, 60}, {5, 0, 0, true, 60}, 0},     // equal totals not ordered
+        {{3, 10, 5, false, 0}, {2, 90, 1, false, 0}, -1},  // more laps first
+        {{2, 40, 5, false, 0}, {2, 41, 9, false, 0}, 1},   // more waypoints first
+        {{2, 40, 5, false, 0}, {2, 40, 9, false, 0}, -1},  // nearer the next waypoint first
+        {{2, 40, 5, false, 1}, {2, 40, 5, false, 9}, 0},   // running cars ignore their clocks
     };
     for (const Case& c : cases) {
         const OfficialTimer a = Record(c.a), b = Record(c.b);

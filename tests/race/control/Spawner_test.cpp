@@ -202,9 +202,7 @@ TEST_F(CountdownTest, HeldUntilAllowedAndThenTheLightsShow) {
 }
 
 TEST_F(SpawnerTest, StoredChoicesOutOfRangeRaceAsTheirDefaults) {
-    const struct {
-        int car, difficulty, camera;
-    } stored[] = {{99, 7, 5}, {-1, -2, -3}, {20, 3, 3}};
+    const struct { int car, difficulty, camera; } stored[] = {{99, 7, 5}, {-1, -2, -3}, {20, 3, 3}};
     for (const auto& s : stored) {
         GlobalInfo::Equipments[0] = s.car;
         GlobalInfo::difficulty = s.difficulty;
@@ -213,7 +211,8 @@ TEST_F(SpawnerTest, StoredChoicesOutOfRangeRaceAsTheirDefaults) {
         EXPECT_EQ(GlobalInfo::Equipments[0], 0) << s.car;
         EXPECT_EQ(GlobalInfo::difficulty, 0) << s.difficulty;
         EXPECT_EQ(GlobalInfo::cameraSec, 0) << s.camera;
-        EXPECT_EQ(race.spawner->ingamecars[race.spawner->playercar]->GetComponent<CarAcceleration>()->carenagem, 0);
+        EXPECT_EQ(
+            race.spawner->ingamecars[race.spawner->playercar]->GetComponent<CarAcceleration>()->carenagem, 0);
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(RaceScreenTest, AnUploadThatOutlivesItsDeadlineShowsTheFailure) {
         }
         Frames(static_cast<int>(11 / kFrame));
         EXPECT_EQ(screen->inGamePanelManager->currentPanel,
-                  sent ? screen->PANEL_IN_GAME_SEND_RECORD_SUCCESS.Get() : screen->PANEL_IN_GAME_SEND_RECORD_FAIL.Get());
+                  sent ? screen->PANEL_IN_GAME_SEND_RECORD_SUCCESS.Get()
+                       : screen->PANEL_IN_GAME_SEND_RECORD_FAIL.Get());
         screen->CloseSendRecordNotification();
         EXPECT_EQ(screen->inGamePanelManager->currentPanel, screen->PANEL_IN_GAME_RESULTS.Get());
         NetworkRecordsHandOff::Register(nullptr);
@@ -172,7 +173,8 @@ TEST_F(RaceScreenTest, TheLostConnectionMessageComesInGhostRacesOnly) {
         EXPECT_EQ(screen->isGamePaused, shown);
         EXPECT_EQ(engine::Time::Scale() == 0, shown);
         if (!shown) continue;
-        EXPECT_EQ(screen->inGamePanelManager->currentPanel, screen->PANEL_IN_GAME_LOST_CONNECTION_ERROR.Get());
+        EXPECT_EQ(screen->inGamePanelManager->currentPanel,
+                  screen->PANEL_IN_GAME_LOST_CONNECTION_ERROR.Get());
         screen->PauseGame();  // resumes
         Frames(1);
         EXPECT_FALSE(screen->isGamePaused);

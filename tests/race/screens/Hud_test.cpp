@@ -26,9 +26,10 @@ TEST_F(RaceScreenTest, NameLabelsShowTheStoredNameOrPlayer) {
 
 TEST_F(RaceScreenTest, SlotModeAndCarIconLabels) {
     const std::pair<Mode, const char*> modes[] = {
-        {Mode::Practice, "PRACTICE"},     {Mode::Championship, "CHAMPIONSHIP"}, {Mode::ExtraTracks, "EXTRA TRACKS"},
-        {Mode::GhostMode, "GHOST MODE"},  {Mode::YourTracks, "YOUR TRACKS"},    {Mode::Contest, "CONTEST"},
-        {Mode::Community, "COMMUNITY"},   {static_cast<Mode>(9), "RACE"}};
+        {Mode::Practice, "PRACTICE"},        {Mode::Championship, "CHAMPIONSHIP"},
+        {Mode::ExtraTracks, "EXTRA TRACKS"}, {Mode::GhostMode, "GHOST MODE"},
+        {Mode::YourTracks, "YOUR TRACKS"},   {Mode::Contest, "CONTEST"},
+        {Mode::Community, "COMMUNITY"},      {static_cast<Mode>(9), "RACE"}};
     GlobalInfo::Equipments[0] = 7;
     for (auto [mode, label] : modes) {
         GlobalInfo::currentGameMode = mode;

@@ -30,7 +30,8 @@ std::string PictureDir() {
     return dir ? dir : "/tmp";
 }
 
-void Shoot(const std::string& name, int width, int height, const std::function<void(Navigation_InGame&)>& act) {
+void Shoot(const std::string& name, int width, int height,
+           const std::function<void(Navigation_InGame&)>& act) {
     auto ownedClock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& clock = *ownedClock;
     engine::Engine engine{std::move(ownedClock)};

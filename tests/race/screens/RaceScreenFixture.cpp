@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/config/Prefabs.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Sprite.h"
-#include "core/config/Prefabs.h"
 #include "engine/physics/Colliders.h"
 #include "tracks/model/PistaPlayerEd.h"
 
@@ -13,10 +13,13 @@ namespace {
 using engine::Object;
 using engine::gui::Px;
 
-Object& Boxed(std::string_view name, Object& parent, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+Object& Boxed(std::string_view name, Object& parent, engine::Vec2 anchor, engine::Vec2 offset,
+              engine::Vec2 size) {
     Object& o = Object::Create(name, &parent);
-    o.AddComponent<engine::gui::Layout>().Anchor(anchor).Offset(Px(offset.x), Px(offset.y)).Sized(Px(size.x),
-                                                                                                  Px(size.y));
+    o.AddComponent<engine::gui::Layout>()
+        .Anchor(anchor)
+        .Offset(Px(offset.x), Px(offset.y))
+        .Sized(Px(size.x), Px(size.y));
     return o;
 }
 
@@ -40,7 +43,7 @@ RaceScreenTest::RaceScreenTest() {
     storeFolder = pattern;
     PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
     PlayerPrefsX::SetString("PositionsByTrack", "");  // as the start-up load leaves it
-    GlobalInfo::PlayerPrefsLoaded = true;               // so race control does not load it again
+    GlobalInfo::PlayerPrefsLoaded = true;             // so race control does not load it again
     CongratulationsHandOff::lblButtonOptional.reset();
     CongratulationsHandOff::nextLevelOptional.reset();
     PistaPlayerEd::customTrackInfo.reset();
@@ -91,7 +94,8 @@ void RaceScreenTest::Frames(int n, double dt) {
 
 void RaceScreenTest::RunGame(double seconds) {
     const double until = engine::Time::GameTime() + seconds;
-    for (int i = 0; i < 100000 && engine::Time::GameTime() < until && engine::Time::Scale() > 0; ++i) Frames(1);
+    for (int i = 0; i < 100000 && engine::Time::GameTime() < until && engine::Time::Scale() > 0; ++i)
+        Frames(1);
 }
 
 void RaceScreenTest::Feed(engine::InputEvent e) {
@@ -111,7 +115,8 @@ void RaceScreenTest::StickReads(float value) {
     // The table stretches what lies outside its dead zone, and reads forward as negative.
     constexpr float kDeadZone = 0.15f;
     const float raw = -std::copysign(kDeadZone + std::abs(value) * (1 - kDeadZone), value);
-    Feed({.kind = engine::InputEvent::Kind::GamepadAxisMotion, .value = value == 0 ? 0 : raw,
+    Feed({.kind = engine::InputEvent::Kind::GamepadAxisMotion,
+          .value = value == 0 ? 0 : raw,
           .axis = engine::GamepadAxis::LeftY});
     Frames(1);
     ASSERT_NEAR(engine::Input::Axis("Left Stick Vertical"), value, 1e-5);
@@ -140,10 +145,14 @@ void RaceScreenTest::BuildRace() {
     screen = &Object::Create("Navigation_InGame").AddComponent<Navigation_InGame>();
     screen->inGamePanelManager = panels;
     const std::pair<engine::Ref<Object>*, const char*> panelFields[] = {
-        {&screen->PANEL_IN_GAME_MAIN_DEFAULT, "Default"}, {&screen->PANEL_IN_GAME_MAIN_PRACTICE, "Practice"},
-        {&screen->PANEL_IN_GAME_MAIN_POPUPS, "Popups"}, {&screen->PANEL_IN_GAME_RESULTS, "Results"},
-        {&screen->PANEL_IN_GAME_RESULTS_POPUPS, "ResultsPopups"}, {&screen->PANEL_IN_GAME_PAUSE, "Pause"},
-        {&screen->PANEL_IN_GAME_SENDING_RECORD, "Sending"}, {&screen->PANEL_IN_GAME_SEND_RECORD_SUCCESS, "Sent"},
+        {&screen->PANEL_IN_GAME_MAIN_DEFAULT, "Default"},
+        {&screen->PANEL_IN_GAME_MAIN_PRACTICE, "Practice"},
+        {&screen->PANEL_IN_GAME_MAIN_POPUPS, "Popups"},
+        {&screen->PANEL_IN_GAME_RESULTS, "Results"},
+        {&screen->PANEL_IN_GAME_RESULTS_POPUPS, "ResultsPopups"},
+        {&screen->PANEL_IN_GAME_PAUSE, "Pause"},
+        {&screen->PANEL_IN_GAME_SENDING_RECORD, "Sending"},
+        {&screen->PANEL_IN_GAME_SEND_RECORD_SUCCESS, "Sent"},
         {&screen->PANEL_IN_GAME_SEND_RECORD_FAIL, "Failed"},
         {&screen->PANEL_IN_GAME_LOST_CONNECTION_ERROR, "LostConnection"}};
     for (auto [field, name] : panelFields) {
@@ -153,26 +162,34 @@ void RaceScreenTest::BuildRace() {
         *field = panel;
     }
     Object& hud = *screen->PANEL_IN_GAME_MAIN_DEFAULT;
-    for (auto [field, name] :
-         {std::pair{&screen->playerTime, "playerTime"}, {&screen->playerBestLap, "playerBestLap"},
-          {&screen->playerCurrentLap, "playerCurrentLap"}, {&screen->playerCurrentPosition, "position"},
-          {&screen->playerCurrentSlot, "slot"}, {&screen->playerName, "name"},
-          {&screen->practice_PlayerCurrentSlot, "practiceSlot"}, {&screen->practice_PlayerName, "practiceName"},
-          {&screen->currentGameMode, "mode"}, {&screen->currentGameDifficultyAndTrackName, "track"},
-          {&screen->endGameBestLap, "endGameBestLap"}, {&screen->endGame_EarnedCoins_Position, "coinsPosition"},
-          {&screen->endGame_EarnedCoins_Record, "coinsRecord"}, {&screen->endGame_EarnedCoins_Total, "coinsTotal"}}) {
+    for (auto [field, name] : {std::pair{&screen->playerTime, "playerTime"},
+                               {&screen->playerBestLap, "playerBestLap"},
+                               {&screen->playerCurrentLap, "playerCurrentLap"},
+                               {&screen->playerCurrentPosition, "position"},
+                               {&screen->playerCurrentSlot, "slot"},
+                               {&screen->playerName, "name"},
+                               {&screen->practice_PlayerCurrentSlot, "practiceSlot"},
+                               {&screen->practice_PlayerName, "practiceName"},
+                               {&screen->currentGameMode, "mode"},
+                               {&screen->currentGameDifficultyAndTrackName, "track"},
+                               {&screen->endGameBestLap, "endGameBestLap"},
+                               {&screen->endGame_EarnedCoins_Position, "coinsPosition"},
+                               {&screen->endGame_EarnedCoins_Record, "coinsRecord"},
+                               {&screen->endGame_EarnedCoins_Total, "coinsTotal"}}) {
         *field = Label(hud, name);
     }
-    for (auto& tile : screen->lapsTiles) tile = Boxed("tile", hud, {0, 1}, {0, 0}, {10, 10}).AddComponent<engine::gui::Sprite>();
+    for (auto& tile : screen->lapsTiles)
+        tile = Boxed("tile", hud, {0, 1}, {0, 0}, {10, 10}).AddComponent<engine::gui::Sprite>();
     for (int i = 0; i < 20; ++i) {
         screen->playerCarIcon.push_back(Object::Create("icon", &hud));
         screen->practice_PlayerCarIcon.push_back(Object::Create("practiceIcon", &hud));
     }
-    for (auto* field : {&screen->carReslotStatusOn, &screen->carReslotStatusOff, &screen->tapToReslot,
-                        &screen->cameraPerspective, &screen->semaforo, &screen->cameraSemaforo, &screen->rankFirst,
-                        &screen->rankSecond, &screen->rankThird, &screen->rankFourth, &screen->recordIcon_First,
-                        &screen->recordIcon_Last, &screen->btnSendRecord, &screen->btnViewRecord, &screen->btnMenu,
-                        &screen->btnTryAgain, &screen->btnNextTrack, &screen->btnInfoRank, &screen->fakeLoading}) {
+    for (auto* field :
+         {&screen->carReslotStatusOn, &screen->carReslotStatusOff, &screen->tapToReslot,
+          &screen->cameraPerspective, &screen->semaforo, &screen->cameraSemaforo, &screen->rankFirst,
+          &screen->rankSecond, &screen->rankThird, &screen->rankFourth, &screen->recordIcon_First,
+          &screen->recordIcon_Last, &screen->btnSendRecord, &screen->btnViewRecord, &screen->btnMenu,
+          &screen->btnTryAgain, &screen->btnNextTrack, &screen->btnInfoRank, &screen->fakeLoading}) {
         *field = Object::Create("widget", &hud);
     }
     screen->fakeLoading->SetActive(false);

@@ -10,7 +10,8 @@ struct Outcome {
 };
 
 Outcome Coins(const Navigation_InGame& s) {
-    return {std::stoi(s.endGame_EarnedCoins_Record->Text()), std::stoi(s.endGame_EarnedCoins_Position->Text()),
+    return {std::stoi(s.endGame_EarnedCoins_Record->Text()),
+            std::stoi(s.endGame_EarnedCoins_Position->Text()),
             std::stoi(s.endGame_EarnedCoins_Total->Text())};
 }
 

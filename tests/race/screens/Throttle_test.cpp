@@ -25,7 +25,8 @@ TEST_F(RaceScreenTest, AStickPushedForwardSetsTheThrottle) {
         StickReads(stick);
         EXPECT_NEAR(model->currentCarAccel, throttle, 1e-5) << stick;
         EXPECT_NEAR(screen->mainSlider->Value(), throttle, 1e-5) << stick;
-        EXPECT_NEAR(screen->mainSliderThumb->Object().Position().y, kLow + (kHigh - kLow) * throttle, 0.5f) << stick;
+        EXPECT_NEAR(screen->mainSliderThumb->Object().Position().y, kLow + (kHigh - kLow) * throttle, 0.5f)
+            << stick;
         EXPECT_FALSE(screen->mainSliderThumb->Enabled()) << stick;
     }
 }

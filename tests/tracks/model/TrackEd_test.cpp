@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/loading/Navigation_Loading.h"
 #include "core/GlobalInfo.h"
+#include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/host/Engine.h"
@@ -69,7 +69,8 @@ protected:
         Object& holder = Object::Create("Templates");
         holder.SetActive(false);
         std::vector<engine::Ref<Object>> templates(PieceShapes::kPieceIdCount);
-        for (int id = 0; id < PieceShapes::kPieceIdCount; ++id) templates[id] = MakePieceObject(*PieceShapes::Of(id), &holder);
+        for (int id = 0; id < PieceShapes::kPieceIdCount; ++id)
+            templates[id] = MakePieceObject(*PieceShapes::Of(id), &holder);
         Object& start = MakeStartObject();
         builder = &Object::Create("Builder").AddComponent<TrackEd>();
         builder->pecas = templates;
@@ -213,17 +214,28 @@ TEST_F(TrackEdTest, DesignThatCannotBeRacedGoesBackToItsScreen) {
     PistaPlayerEd::cameFromScene.clear();
     Load(TrackEd::kPlayerTrackScene);
     Frame();
-    EXPECT_EQ(Navigation_Loading::nextLevel, PistaPlayerEd::kDefaultReturnScene) << "no design, no screen named";
+    EXPECT_EQ(Navigation_Loading::nextLevel, PistaPlayerEd::kDefaultReturnScene)
+        << "no design, no screen named";
 }
 
 TEST(RaceDesign, OnlyAClosedChainOfKnownPiecesIsRaced) {
     const std::pair<std::vector<int>, bool> cases[] = {
-        {{0, 0, 10}, true},          {{0, 0, 10, -1, -1}, true}, {{10}, false}, {{25, 24, 23, 10}, true},
-        {{}, false},                 {{-1}, false},              {{0, 0}, false},
-        {{0, 26, 10}, false},        {{0, -2, 10}, false},       {{0, -1, 10}, false},
-        {{10, 0, 10}, false},        {{0, 10, -1, 3}, false},    {{0, 2147483647, 10}, false},
+        {{0, 0, 10}, true},
+        {{0, 0, 10, -1, -1}, true},
+        {{10}, false},
+        {{25, 24, 23, 10}, true},
+        {{}, false},
+        {{-1}, false},
+        {{0, 0}, false},
+        {{0, 26, 10}, false},
+        {{0, -2, 10}, false},
+        {{0, -1, 10}, false},
+        {{10, 0, 10}, false},
+        {{0, 10, -1, 3}, false},
+        {{0, 2147483647, 10}, false},
     };
-    for (const auto& [design, raceable] : cases) EXPECT_EQ(IsRaceableDesign(design), raceable) << design.size();
+    for (const auto& [design, raceable] : cases)
+        EXPECT_EQ(IsRaceableDesign(design), raceable) << design.size();
     // As long as a race scene holds, and one piece longer.
     std::vector<int> longest(kMaxRacePieces - 1, 0);
     longest.push_back(10);
@@ -304,7 +316,8 @@ TEST_F(TrackEdTest, BuiltInSceneNumbersItsLanesOnTheFirstFrame) {
     });
     Load("Numbered");
     auto* numbering = Object::Find("Race")->GetComponent<IndexaWaypoint>();
-    EXPECT_EQ(Object::Find("/largada/W3u")->GetComponent<nextWay>()->index, 0) << "not before the first frame";
+    EXPECT_EQ(Object::Find("/largada/W3u")->GetComponent<nextWay>()->index, 0)
+        << "not before the first frame";
     Frame();
     EXPECT_FALSE(numbering->ativa);
     EXPECT_EQ(numbering->kgkgilh, 4 * static_cast<int>(1 + 2 * PieceShapes::Of(0)->lanes[0].size() + 3));

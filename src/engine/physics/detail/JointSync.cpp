@@ -69,9 +69,15 @@ void PhysicsWorld::SyncJoint(ConfigurableJoint& j) {
             upper = std::min(upper, reach) * kDegToRad;
         }
         switch (want.motion) {
-            case JointMotion::Locked: r.constraint->setLimit(i, 0, 0); break;
-            case JointMotion::Limited: r.constraint->setLimit(i, lower, upper); break;
-            case JointMotion::Free: r.constraint->setLimit(i, 1, -1); break;  // lower above upper frees it
+            case JointMotion::Locked:
+                r.constraint->setLimit(i, 0, 0);
+                break;
+            case JointMotion::Limited:
+                r.constraint->setLimit(i, lower, upper);
+                break;
+            case JointMotion::Free:
+                r.constraint->setLimit(i, 1, -1);
+                break;  // lower above upper frees it
         }
     }
 }

@@ -114,11 +114,11 @@ private:
     std::unique_ptr<btRigidBody> fixed_;  ///< The world's end of joints to the world.
     ContactTracker contacts_;
 
-    uint64_t seenVersion_ = 0;   ///< Registry version at the last Sync.
-    int sceneGeneration_ = -1;   ///< Scene load count the world was built for.
-    bool used_ = false;          ///< Something entered the world since it was made.
-    bool restart_ = false;       ///< Start afresh at the next Sync (the layer table changed).
-    bool boundsStale_ = false;   ///< Moving bodies' bounds lag behind the last step.
+    uint64_t seenVersion_ = 0;  ///< Registry version at the last Sync.
+    int sceneGeneration_ = -1;  ///< Scene load count the world was built for.
+    bool used_ = false;         ///< Something entered the world since it was made.
+    bool restart_ = false;      ///< Start afresh at the next Sync (the layer table changed).
+    bool boundsStale_ = false;  ///< Moving bodies' bounds lag behind the last step.
     Vec3 appliedGravity_{0};
     bool posesFollowed_ = false;  ///< Nothing stepped since the poses were last followed...
     uint64_t followedEpoch_ = 0;  ///< ...and no object moved since, while Object::PoseEpoch() is this.

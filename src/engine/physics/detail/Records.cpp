@@ -23,7 +23,9 @@ PhysicsRegistry& PhysicsRegistry::Get() {
     return *registry;
 }
 
-float SafeMass(float mass) { return mass > 1e-7f ? mass : 1e-7f; }
+float SafeMass(float mass) {
+    return mass > 1e-7f ? mass : 1e-7f;
+}
 
 Vec3 LinearFactor(Freeze f) {
     return {IsFrozen(f, Freeze::PositionX) ? 0.0f : 1.0f, IsFrozen(f, Freeze::PositionY) ? 0.0f : 1.0f,
@@ -35,8 +37,12 @@ Vec3 AngularFactor(Freeze f) {
             IsFrozen(f, Freeze::RotationZ) ? 0.0f : 1.0f};
 }
 
-bool CollisionTag::Dynamic() const { return body && !body->kinematic && !collider; }
-bool CollisionTag::Trigger() const { return collider && collider->trigger; }
+bool CollisionTag::Dynamic() const {
+    return body && !body->kinematic && !collider;
+}
+bool CollisionTag::Trigger() const {
+    return collider && collider->trigger;
+}
 
 BodyRecord::BodyRecord() : compound(std::make_unique<btCompoundShape>()) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, compound.get(), btVector3(1, 1, 1));

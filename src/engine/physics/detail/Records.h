@@ -50,7 +50,7 @@ struct BodyRecord {
     ~BodyRecord();
 
     RigidBody* owner = nullptr;  ///< Set when it is enabled.
-    uint64_t serial = 0;  ///< Order of enabling; orders everything the world does.
+    uint64_t serial = 0;         ///< Order of enabling; orders everything the world does.
     bool registered = false;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
@@ -69,8 +69,8 @@ struct BodyRecord {
 
     // Poses of the object's frame.
     Pose previous, current;
-    Pose written;                 ///< Last pose put on the object, or read from it.
-    uint64_t knownVersion = 0;    ///< The object's pose version after that.
+    Pose written;               ///< Last pose put on the object, or read from it.
+    uint64_t knownVersion = 0;  ///< The object's pose version after that.
 
     // At the start of the last step: what contacts that began in it report as the impact.
     Vec3 velocityBefore{0}, spinBefore{0};
@@ -99,17 +99,17 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;  ///< The body it moves with.
     ShapeDesc desc;              ///< Shape as built.
     Vec3 scale{0};
-    bool hull = false;           ///< A mesh built as its convex hull.
-    bool built = false;          ///< A shape was tried for `desc`; it may have given none.
+    bool hull = false;   ///< A mesh built as its convex hull.
+    bool built = false;  ///< A shape was tried for `desc`; it may have given none.
     bool trigger = false;
     int layer = 0;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  ///< Static colliders and triggers.
     CollisionTag tag;
-    Pose local;                   ///< In its body's frame, centre applied.
-    int childIndex = -1;          ///< In the body's compound.
-    uint64_t knownVersion = 0;    ///< Static: the object's pose version last applied.
+    Pose local;                    ///< In its body's frame, centre applied.
+    int childIndex = -1;           ///< In the body's compound.
+    uint64_t knownVersion = 0;     ///< Static: the object's pose version last applied.
     uint64_t resolvedVersion = 0;  ///< Static: the pose version when its body was last looked for.
     PhysicsMaterial material;
 };

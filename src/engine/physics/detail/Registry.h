@@ -21,7 +21,7 @@ struct PhysicsRegistry {
     std::vector<Collider*> colliders;
     std::vector<ConfigurableJoint*> joints;
     std::vector<WheelCollider*> wheels;  ///< Not in the Bullet world: they push their bodies.
-    uint64_t version = 0;  ///< Bumps whenever one comes or goes.
+    uint64_t version = 0;                ///< Bumps whenever one comes or goes.
     uint64_t nextSerial = 1;
     PhysicsWorld* world = nullptr;
 

@@ -14,7 +14,9 @@ namespace {
 constexpr float kSmallest = 1e-4f;  ///< World units; shapes never get thinner than this.
 constexpr float kHullMargin = 0.01f;
 
-float MaxOf(Vec3 v) { return std::max({v.x, v.y, v.z}); }
+float MaxOf(Vec3 v) {
+    return std::max({v.x, v.y, v.z});
+}
 
 std::unique_ptr<btCollisionShape> Capsule(const ShapeDesc& desc, Vec3 scale) {
     const int axis = std::clamp(desc.axis, 0, 2);
@@ -22,9 +24,12 @@ std::unique_ptr<btCollisionShape> Capsule(const ShapeDesc& desc, Vec3 scale) {
     const float radius = std::max(desc.radius * across, kSmallest);
     const float length = std::max(desc.height * scale[axis] - 2 * radius, 0.0f);  // between the caps' centres
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(radius, length);
-        case 2: return std::make_unique<btCapsuleShapeZ>(radius, length);
-        default: return std::make_unique<btCapsuleShape>(radius, length);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(radius, length);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(radius, length);
+        default:
+            return std::make_unique<btCapsuleShape>(radius, length);
     }
 }
 
@@ -73,7 +78,9 @@ bool BuildShape(ColliderRecord& r, const ShapeDesc& desc, Vec3 scale, bool hull)
         case ShapeDesc::Kind::Sphere:
             r.shape = std::make_unique<btSphereShape>(std::max(desc.radius * MaxOf(size), kSmallest));
             break;
-        case ShapeDesc::Kind::Capsule: r.shape = Capsule(desc, size); break;
+        case ShapeDesc::Kind::Capsule:
+            r.shape = Capsule(desc, size);
+            break;
         case ShapeDesc::Kind::Mesh: {
             if (!desc.mesh || desc.mesh->vertices.empty()) break;
             const Vec3 signedScale =

@@ -26,7 +26,9 @@ std::optional<Pose> PoseInBody(const Collider& c, const Object& bodyObject) {
     return Pose{bodyObject.LossyScale() * p, q};
 }
 
-Pose WorldPose(const Collider& c) { return {c.Object().TransformPoint(c.center), c.Object().Rotation()}; }
+Pose WorldPose(const Collider& c) {
+    return {c.Object().TransformPoint(c.center), c.Object().Rotation()};
+}
 
 }  // namespace
 
