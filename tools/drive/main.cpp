@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     commandLine.AddPositional("SCRIPT", "The script to play; standard input when absent", scriptPath);
     app::Settings settings;
-    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings)) return *status;
+    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings, std::cout, std::cerr)) return *status;
     std::ifstream file;
     if (!scriptPath.empty()) {
         file.open(scriptPath);
