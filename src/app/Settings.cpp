@@ -30,8 +30,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
-/// The platforms the game tells apart: the save store, the country code and the gamepad's reslot button
-/// depend on it.
+/// The platforms there are: those the engine reports of itself, and those the game asks about (ios for
+/// the save store, xboxone for the gamepad's reslot button).
 constexpr std::array<std::string_view, 6> kPlatforms = {"linux",   "macos", "windows",
                                                         "android", "ios",   "xboxone"};
 

@@ -16,8 +16,8 @@
 namespace drive {
 namespace {
 
-constexpr double kUntilLimit =
-    300;  ///< Seconds an `until` waits unless told otherwise, and the most a wait may ask.
+/// Seconds an `until` waits unless told otherwise, and the most that a `wait` or an `until` may ask.
+constexpr double kUntilLimit = 300;
 constexpr double kTapWait = 5;  ///< Seconds a `tap` waits for its control to appear.
 
 bool Expect(const Command& c, size_t least, size_t most, std::string& error) {
