@@ -46,12 +46,14 @@ std::optional<std::string> ApplySecrets() {
 
 std::optional<std::string> PrepareGame(const Settings& settings) {
     scenes::RegisterScenes();
-    if (!settings.scene.empty() && !engine::World::Current().HasScene(settings.scene)) {
-        return "--scene: there is no scene named \"" + settings.scene + "\"";
+    if (!settings.scene.empty()) {
+        if (auto problem = UnknownScene(settings.scene)) return "--scene: " + *problem;
     }
     if (auto problem = ApplySecrets()) return problem;
     std::string error;
-    if (!engine::Device::UseDataFolder(settings.dataDir, error)) return "--data-dir: " + error;
+    CallerFolder();  // taken before the data folder becomes the working directory
+    if (!engine::Device::UseDataFolder(FromCaller(settings.dataDir).string(), error))
+        return "--data-dir: " + error;
     engine::Random::Seed(settings.seed ? *settings.seed : FreshSeed());
     engine::Input::SetPlatform(settings.platform);
     GlobalInfo::DOMAIN_SERVER = settings.server;
@@ -63,11 +65,38 @@ void StartGame(const Settings& settings) {
         engine::World::Current().LoadScene(scenes::kFirstScene);
         return;
     }
+    OpenScene(settings.scene);
+}
+
+void OpenScene(const std::string& name) {
     // A scene opened by name skips the start-up chain that loads the player's state; it opens as a
     // scene reached from a race would, at the race's time scale.
     if (!GlobalInfo::PlayerPrefsLoaded) GlobalInfo::LoadAllPlayerPrefsVariables();
     engine::Time::SetScale(GlobalInfo::DEFAULT_TIME_SCALE);
-    engine::World::Current().LoadScene(settings.scene);
+    engine::World::Current().LoadScene(name);
+}
+
+std::optional<std::string> UnknownScene(const std::string& name) {
+    const engine::World& world = engine::World::Current();
+    if (world.HasScene(name)) return std::nullopt;
+    std::string scenes;
+    for (const std::string& scene : world.SceneNames())
+        scenes += (scenes.empty() ? "\"" : ", \"") + scene + "\"";
+    return "there is no scene named \"" + name + "\"; the scenes are " + scenes;
+}
+
+const std::filesystem::path& CallerFolder() {
+    // A working directory that has been removed has no path: relative paths then stay relative.
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        std::filesystem::path here = std::filesystem::current_path(ec);
+        return ec ? std::filesystem::path() : here;
+    }();
+    return folder;
+}
+
+std::filesystem::path FromCaller(const std::filesystem::path& path) {
+    return path.is_relative() ? CallerFolder() / path : path;
 }
 
 }  // namespace app

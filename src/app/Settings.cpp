@@ -1,8 +1,10 @@
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
+#include <ostream>
 
 #include "engine/host/Device.h"
 
@@ -28,27 +30,29 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
-bool IsPlatformName(const std::string& name) {
-    if (name.empty() || name.size() > 32) return false;
-    for (char c : name) {
-        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))))
-            return false;
-    }
-    return true;
+/// The platforms there are: those the engine reports of itself, and those the game asks about (ios for
+/// the save store, xboxone for the gamepad's reslot button).
+constexpr std::array<std::string_view, 6> kPlatforms = {"linux",   "macos", "windows",
+                                                        "android", "ios",   "xboxone"};
+
+std::string PlatformList() {
+    std::string list;
+    for (std::string_view p : kPlatforms) list += (list.empty() ? "" : ", ") + std::string(p);
+    return list;
 }
 
 }  // namespace
 
-void DeclareSettings(engine::CommandLine& cl, RawSettings& raw) {
-    cl.AddOption("--data-dir", "DIR", "The data folder (default: the user's data folder)", raw.dataDir,
-                 "RAVOLT_DATA_DIR");
+void DeclareSettings(engine::CommandLine& cl, RawSettings& raw, std::string_view dataDirDefault) {
+    cl.AddOption("--data-dir", "DIR", "The data folder (default: " + std::string(dataDirDefault) + ")",
+                 raw.dataDir, "RAVOLT_DATA_DIR");
     cl.AddOption("--server", "URL", "Scheme and host of the web server (default: none, every request fails)",
                  raw.server, "RAVOLT_SERVER");
     cl.AddOption("--scene", "NAME",
                  "Load the player's state, set the race time scale and open this scene (default: the splash)",
                  raw.scene, "RAVOLT_SCENE");
     cl.AddOption("--platform", "NAME",
-                 "The platform reported to the game: linux, android, ... (default: linux)", raw.platform,
+                 "The platform reported to the game: " + PlatformList() + " (default: linux)", raw.platform,
                  "RAVOLT_PLATFORM");
     cl.AddOption("--size", "WxH", "Window size in pixels (default: 1280x720)", raw.size, "RAVOLT_SIZE");
     cl.AddSwitch("--fullscreen", "Fill the screen", raw.fullscreen, "RAVOLT_FULLSCREEN");
@@ -68,8 +72,10 @@ std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& s) {
         while (!s.server.empty() && s.server.back() == '/') s.server.pop_back();
     }
     s.scene = raw.scene;
-    if (!raw.platform.empty() && !IsPlatformName(raw.platform)) {
-        return "--platform: \"" + raw.platform + "\" is not a platform name (lower-case letters and digits)";
+    if (!raw.platform.empty() &&
+        std::find(kPlatforms.begin(), kPlatforms.end(), raw.platform) == kPlatforms.end()) {
+        return "--platform: there is no platform \"" + raw.platform + "\"; the platforms are " +
+               PlatformList();
     }
     s.platform = raw.platform.empty() ? "linux" : raw.platform;
     if (!raw.size.empty() && !ParseSize(raw.size, s.width, s.height)) {
@@ -87,20 +93,21 @@ std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& s) {
 }
 
 std::optional<int> ReadCommandLine(engine::CommandLine& commandLine, const RawSettings& raw, int argc,
-                                   const char* const* argv, Settings& settings) {
+                                   const char* const* argv, Settings& settings, std::ostream& out,
+                                   std::ostream& err) {
     const char* program = argc > 0 ? argv[0] : "ravolt";
     if (const char* slash = std::strrchr(program, '/')) program = slash + 1;
     const auto parsed = commandLine.Parse(argc, argv);
     if (parsed.outcome == engine::CommandLine::Outcome::HelpShown) {
-        std::fputs(parsed.message.c_str(), stdout);
+        out << parsed.message;
         return 0;
     }
     if (parsed.outcome == engine::CommandLine::Outcome::Error) {
-        std::fprintf(stderr, "%s: %s\n", program, parsed.message.c_str());
+        err << program << ": " << parsed.message << "\n";
         return 2;
     }
     if (auto problem = ParseSettings(raw, settings)) {
-        std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
+        err << program << ": " << *problem << "\n";
         return 2;
     }
     return std::nullopt;

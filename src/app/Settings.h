@@ -2,8 +2,10 @@
 // The program's settings: flags, each also an environment variable RAVOLT_<NAME>.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/host/CommandLine.h"
 
@@ -26,15 +28,19 @@ struct RawSettings {
     bool fullscreen = false;
 };
 
-/// Declares the settings' flags on a command line.
-void DeclareSettings(engine::CommandLine& commandLine, RawSettings& raw);
+/// Declares the settings' flags on a command line; `dataDirDefault` says in the help where the program
+/// keeps its data without --data-dir.
+void DeclareSettings(engine::CommandLine& commandLine, RawSettings& raw,
+                     std::string_view dataDirDefault = "the user's data folder");
 
 /// Checks the text values; on failure returns one line that names the bad setting and value.
 std::optional<std::string> ParseSettings(const RawSettings& raw, Settings& settings);
 
 /// Reads the command line into `settings` (the settings' flags must be declared on it). On --help, or
-/// a bad flag or value, prints the help or one line naming the problem and returns the exit status.
+/// a bad flag or value, writes the help to `out` or one line naming the problem to `err` and returns the
+/// exit status.
 std::optional<int> ReadCommandLine(engine::CommandLine& commandLine, const RawSettings& raw, int argc,
-                                   const char* const* argv, Settings& settings);
+                                   const char* const* argv, Settings& settings, std::ostream& out,
+                                   std::ostream& err);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // ravolt: the game in a window.
 
 #include <cstdio>
+#include <iostream>
 
 #include "app/Game.h"
 #include "app/Settings.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     app::RawSettings raw;
     app::DeclareSettings(commandLine, raw);
     app::Settings settings;
-    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings)) return *status;
+    if (auto status = app::ReadCommandLine(commandLine, raw, argc, argv, settings, std::cout, std::cerr))
+        return *status;
     if (auto problem = app::PrepareGame(settings)) {
         std::fprintf(stderr, "ravolt: %s\n", problem->c_str());
         return 2;

@@ -9,6 +9,7 @@
 #include "engine/gui/Layout.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/Sprite.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -54,24 +55,54 @@ void BuildBoard() {
 }
 
 TEST_F(PlayTest, ScriptsTapByLabelOrMethodAndEndAtTheFirstFailureWithItsLine) {
+    constexpr const char* kExploded =
+        "the game logged an error: Explode of (anonymous namespace)::Board on \"Board\": the board "
+        "exploded";
     const struct {
         const char* script;
-        const char* failure;  ///< What the driver writes to standard error; "" when the script passes.
+        std::string failure;  ///< What the driver writes to standard error; "" when the script passes.
         int opened;
-        int errors;  ///< Errors the game logs.
+        int errors;              ///< Errors the game logs.
+        bool keepGoing = false;  ///< The driver goes on after an error it was not told to expect.
     } cases[] = {
         {"tap \"OPEN\"\ntap \"Open\"\nscene\n", "", 2, 0},
         {"# a comment\n\ntap \"HIDDEN\"\ntap \"OPEN\"\n",
          "line 3: tap: \"HIDDEN\" is covered by something else\n", 0, 0},
         {"tap \"LOCKED\"\n", "line 1: tap: \"LOCKED\" is disabled\n", 0, 0},
         {"tap \"NOTHING\"\n", "line 1: tap: no control \"NOTHING\" on screen\n", 0, 0},
-        {"tap \"OPEN\"\ntap \"Explode\"\ntap \"OPEN\"\n", "line 2: the game logged an error (above)\n", 1, 1},
-        {"wait 0.1\nwait soon\n", "line 2: wait: \"soon\" is not a number of seconds\n", 0, 0},
+        {"tap \"OPEN\"\ntap \"Explode\"\ntap \"OPEN\"\n", std::string("line 2: ") + kExploded + "\n", 1, 1},
+        // Every wait ends: a number of seconds from 0 to the until limit, nothing else.
+        {"wait 0.1\nwait soon\n", "line 2: wait: \"soon\" is not a number of seconds from 0 to 300\n", 0, 0},
+        {"wait nan\n", "line 1: wait: \"nan\" is not a number of seconds from 0 to 300\n", 0, 0},
+        {"wait 1e9\n", "line 1: wait: \"1e9\" is not a number of seconds from 0 to 300\n", 0, 0},
+        {"wait Infinity\n", "line 1: wait: \"Infinity\" is not a number of seconds from 0 to 300\n", 0, 0},
+        {"wait -1\n", "line 1: wait: \"-1\" is not a number of seconds from 0 to 300\n", 0, 0},
+        {"until text \"NEVER\" nan\n", "line 1: until: \"nan\" is not a number of seconds from 0 to 300\n", 0,
+         0},
+        {"until scene Board 301\n", "line 1: until: \"301\" is not a number of seconds from 0 to 300\n", 0,
+         0},
         {"until text \"NEVER\" 0.5\n",
          "line 1: until text \"NEVER\": not reached in 0.5 s (scene is Board)\n", 0, 0},
         {"press 0.5\n", "line 1: press: expected 2 arguments\n", 0, 0},
+        {"press nan 0.5\n", "line 1: press: expected two fractions of the screen from 0 to 1\n", 0, 0},
         {"tap \"OPEN\n", "line 1: a quote is not closed\n", 0, 0},
         {"jump\n", "line 1: unknown command \"jump\"\n", 0, 0},
+        // An error the script expects is no failure; one it expects and never gets is.
+        {"expect log \"exploded\"\ntap \"Explode\"\ntap \"OPEN\"\n", "", 1, 1},
+        {"expect log \"exploded\"\ntap \"OPEN\"\n",
+         "line 1: expect log \"exploded\": no such error came by the end of the script\n", 1, 0},
+        {"expect log \"exploded\"\nuntil scene Board 1\ntap \"Explode\"\n",
+         "line 1: expect log \"exploded\": no such error came by the end of the until of line 2\n", 0, 0},
+        {"expect log \"melted\"\ntap \"Explode\"\ntap \"OPEN\"\n", std::string("line 2: ") + kExploded + "\n",
+         0, 1},
+        {"expect log \"exploded\"\nexpect log \"exploded\"\ntap \"Explode\"\ntap \"Explode\"\n", "", 0, 2},
+        {"expect scene \"Board\"\n", "line 1: expect: expected \"log\", got \"scene\"\n", 0, 0},
+        // Going on after an error: every one is reported, and the script still fails.
+        {"tap \"Explode\"\ntap \"OPEN\"\ntap \"Explode\"\n",
+         std::string("line 1: ") + kExploded + "\nline 3: " + kExploded + "\n", 1, 2, true},
+        {"tap \"Explode\"\ntap \"NOTHING\"\ntap \"OPEN\"\n",
+         std::string("line 1: ") + kExploded + "\nline 2: tap: no control \"NOTHING\" on screen\n", 0, 1,
+         true},
     };
     Start();
     engine::World::Current().RegisterScene("Board", BuildBoard);
@@ -79,10 +110,11 @@ TEST_F(PlayTest, ScriptsTapByLabelOrMethodAndEndAtTheFirstFailureWithItsLine) {
         engine::World::Current().LoadScene("Board");
         driver->Frame();
         Board::opened = 0;
+        driver->stopOnError = !c.keepGoing;
         std::istringstream in(c.script);
         std::ostringstream out, err;
         const int status = driver->RunScript(in, out, err);
-        EXPECT_EQ(status, *c.failure ? 1 : 0) << c.script;
+        EXPECT_EQ(status, c.failure.empty() ? 0 : 1) << c.script;
         EXPECT_EQ(err.str(), c.failure) << c.script;
         EXPECT_EQ(Board::opened, c.opened) << c.script;
         expectedErrors += c.errors;
@@ -103,6 +135,27 @@ TEST_F(PlayTest, TheAutopilotDrivesUntilTheSceneChanges) {
     Play("wait 0.5\n");
     drive::Driver::SetAutopilot(nullptr);
     EXPECT_EQ(pilot.drives, 31) << "it drives in the frame that loads the scene, and no more";
+}
+
+TEST_F(PlayTest, TheAutopilotLetsGoOfTheStickWhenSwitchedOffOrWhenTheSceneChanges) {
+    // Pushes the stick as the race's autopilot does.
+    struct StickPilot : drive::Autopilot {
+        void Drive(const std::string&) override {
+            engine::Input::Feed({.kind = engine::InputEvent::Kind::GamepadAxisMotion,
+                                 .value = 1,
+                                 .axis = engine::GamepadAxis::LeftY});
+        }
+    } pilot;
+    Start();
+    engine::World::Current().RegisterScene("Board", BuildBoard);
+    drive::Driver::SetAutopilot(&pilot);
+    for (const char* stop : {"autopilot off\n", "open Board\n"}) {
+        Play("autopilot flat-out\nwait 0.5\n");
+        EXPECT_NE(engine::Input::Axis("Left Stick Vertical"), 0) << "the stick is pushed";
+        Play(std::string(stop) + "wait 0.1\n");
+        EXPECT_EQ(engine::Input::Axis("Left Stick Vertical"), 0) << "after " << stop;
+    }
+    drive::Driver::SetAutopilot(nullptr);
 }
 
 TEST_F(PlayTest, EveryControlOfEverySceneCallsAMethodItsTargetHas) {

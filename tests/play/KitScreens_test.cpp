@@ -104,13 +104,6 @@ protected:
     }
 };
 
-/// Every text on screen, one a line; read without the driver, which stops at an error logged before.
-std::string Texts() {
-    std::string all;
-    for (const auto& t : engine::gui::TextsOnScreen()) all += t.text + "\n";
-    return all;
-}
-
 bool SelfOrAbove(const Object* above, const Object* o) {
     for (; o; o = o->Parent()) {
         if (o == above) return true;
@@ -272,15 +265,14 @@ TEST_F(KitScreensTest, ADialogComesOverTheScreenAndItsScrimTakesThePressesBehind
     ExpectLaidOutWell("KitSample with its dialog");
 }
 
-TEST_F(KitScreensTest, TheOlderLoadingScenesShowTheirTwoPicturesInTurn) {
+TEST_F(KitScreensTest, TheOlderLoadingSceneFitsTheScreenOnItsSecondVisit) {
+    // Its pictures taking turns is scripts/older-loading-pictures-take-turns.drive's.
     LoadingManager::toShow = false;
     // With a target written before (in this process), the scene hands over to a menu not built yet.
     ExpectRefusedLoadsOf({"Menu_Veyra_Mobile_New"});
     Start("Loading");
-    EXPECT_NE(Texts().find("put your car back"), std::string::npos) << "the first visit: the racer";
     engine::World::Current().LoadScene("Loading _veyra");
     Frames(2);
-    EXPECT_NE(Texts().find("Ease off before a curve"), std::string::npos) << "the next one: the circuit";
     ExpectLaidOutWell("Loading _veyra", false);
 }
 

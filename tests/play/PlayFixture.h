@@ -8,7 +8,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drive/Driver.h"
@@ -26,10 +25,10 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {
-        engine::Log::SetListener(nullptr);
         // An error the game logs fails the test, whether a script or a bare frame met it.
         if (driver) {
-            EXPECT_EQ(engine::Log::ErrorCount() - errorsAtStart, expectedErrors) << "errors logged (above)";
+            EXPECT_EQ(engine::Log::ErrorCount() - errorsAtStart, expectedErrors + RefusedLoads())
+                << "errors logged (above)";
         }
         driver.reset();
         std::filesystem::remove_all(dataDir);
@@ -61,13 +60,15 @@ protected:
 
     /// Expects the error of each load of these scenes that is refused because they have no builder
     /// yet: the intro and the loading scenes hand over to the main menu, not built so far.
-    void ExpectRefusedLoadsOf(std::vector<std::string> scenes) {
-        engine::Log::SetListener([this, scenes](engine::LogLevel level, std::string_view line) {
-            for (const std::string& scene : scenes) {
-                if (level == engine::LogLevel::Error && line == "unknown scene \"" + scene + "\"")
-                    ++expectedErrors;
-            }
-        });
+    void ExpectRefusedLoadsOf(std::vector<std::string> scenes) { refusedScenes = std::move(scenes); }
+
+    /// The errors the driver saw that are refused loads of those scenes.
+    int RefusedLoads() const {
+        int n = 0;
+        for (const std::string& error : driver->ErrorsLogged()) {
+            for (const std::string& scene : refusedScenes) n += error == "unknown scene \"" + scene + "\"";
+        }
+        return n;
     }
 
     /// Runs frames until `scene` has loaded; the seconds that took, or -1 past `limit` seconds.
@@ -82,5 +83,6 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<drive::Driver> driver;
     int errorsAtStart = 0;
-    int expectedErrors = 0;  ///< Errors a test provokes on purpose.
+    int expectedErrors = 0;                  ///< Errors a test provokes on purpose.
+    std::vector<std::string> refusedScenes;  ///< Scenes whose loads are refused on purpose.
 };

@@ -27,10 +27,8 @@ TEST_F(PlayTest, TheSplashOpensFromBlackAndHandsOverAfterFourSeconds) {
     EXPECT_LT(FadeAlpha(), 0.6);
     const double left = SecondsUntilScene(kStartingDatabase, 2);
     EXPECT_NEAR(3.4 + 1 / 60.0 + left, 4.0, 0.05) << "the scene changes 4 s after the splash loaded";
+    // The intro that follows is scripts/splash-hands-over-to-the-intro.drive's.
     EXPECT_EQ(Navigation_StartingDatabase::nextLevel, "Intro_pc");
-    EXPECT_GE(SecondsUntilScene("Intro_pc", 1), 0) << "once the store is open, the intro follows";
-    driver->Frame();
-    EXPECT_EQ(Scene(), "Intro_pc") << "and runs";
 }
 
 TEST_F(PlayTest, ATapSkipsToTheFadeAndTheSceneChangesASecondLater) {

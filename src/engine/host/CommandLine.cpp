@@ -21,6 +21,7 @@ CommandLine::CommandLine(std::string program, std::string description)
     : impl_(std::make_unique<Impl>(std::move(program), std::move(description))) {
     impl_->app.set_help_flag("-h,--help", "Show this help and exit");
     impl_->app.get_formatter()->column_width(40);  // a flag, its value and its variable on one line
+    impl_->app.footer("A flag given twice takes its last value; a flag counts over its variable.");
 }
 
 CommandLine::~CommandLine() = default;
@@ -28,7 +29,8 @@ CommandLine::~CommandLine() = default;
 void CommandLine::AddOption(const std::string& flag, const std::string& valueName, const std::string& help,
                             std::string& target, const std::string& envVar) {
     // The value's name shows in the help, with the variable, and in the error when the value is missing.
-    impl_->app.add_option(flag, target, help)->type_name(valueName)->envname(envVar);
+    // Given twice, the last one counts, as a script that appends a flag to a command line expects.
+    impl_->app.add_option(flag, target, help)->type_name(valueName)->envname(envVar)->take_last();
 }
 
 void CommandLine::AddSwitch(const std::string& flag, const std::string& help, bool& target,
