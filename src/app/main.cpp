@@ -5,6 +5,8 @@
 
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "core/GlobalInfo.h"
+#include "core/store/PlayerPrefsX.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ravolt: %s\n", error.c_str());
         return 1;
     }
+    // What the player changed since the last save reaches the file on the way out, also when the
+    // display goes away under the game.
+    host->GetEngine().OnQuit([] {
+        if (GlobalInfo::PlayerPrefsLoaded) PlayerPrefsX::Save();
+    });
     app::StartGame(settings);
     host->Run();
     return 0;

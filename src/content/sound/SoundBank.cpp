@@ -23,8 +23,8 @@ constexpr ClipInfo kClips[] = {
     {"race2", true, true},   {"race3", true, true},    {"race4", true, true},
 };
 
-engine::AudioClipPtr Build(std::string_view name) {
-    const std::vector<float> samples = RenderClip(name);
+engine::AudioClipPtr Build(const SoundBank::Renderer& render, const std::string& name) {
+    const std::vector<float> samples = render(name);
     return engine::AudioClip::FromSamples(std::span<const float>(samples), 1, kSampleRate, std::string(name));
 }
 
@@ -73,12 +73,13 @@ const SoundBank::Pending* SoundBank::Start(std::string_view name, bool worker) {
     Pending pending;
     if (worker) {
         try {
-            pending = std::async(std::launch::async, Build, std::string(name)).share();
+            pending = std::async(std::launch::async, Build, render_, std::string(name)).share();
         } catch (const std::system_error&) {
             // No thread to be had: build it when it is first asked for.
         }
     }
-    if (!pending.valid()) pending = std::async(std::launch::deferred, Build, std::string(name)).share();
+    if (!pending.valid())
+        pending = std::async(std::launch::deferred, Build, render_, std::string(name)).share();
     return &clips_.emplace(std::string(name), std::move(pending)).first->second;
 }
 

@@ -9,6 +9,7 @@
 // "click", "crowd" (loop), "win", "lose", and the music loops "menu", "garage", "intro" and
 // "race1" to "race4".
 
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -37,7 +38,10 @@ std::vector<float> RenderClip(std::string_view name);
 
 class SoundBank {
 public:
-    SoundBank() = default;
+    /// Makes the samples of a clip by name, as RenderClip does; called on the workers too.
+    using Renderer = std::function<std::vector<float>(std::string_view name)>;
+
+    explicit SoundBank(Renderer render = RenderClip) : render_(std::move(render)) {}
     /// Waits for clips still being built.
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
@@ -62,6 +66,7 @@ private:
     /// The clip's entry, made on first call: built by a worker, or by the first to wait for it.
     const Pending* Start(std::string_view name, bool worker);
 
+    Renderer render_;
     std::mutex mutex_;
     std::map<std::string, Pending, std::less<>> clips_;
 };

@@ -32,6 +32,10 @@ Engine& Engine::Current() {
     return *current;
 }
 
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
 void Engine::RemoveSystem(System& system) {
     std::erase(systems_, &system);
 }
@@ -94,10 +98,17 @@ void Engine::LowMemory() {
     World::Current().Dispatch("OnLowMemory", &Component::OnLowMemory);
 }
 
+void Engine::SaveForQuit() {
+    if (savedForQuit_) return;
+    savedForQuit_ = true;
+    World::Current().Dispatch("OnQuit", &Component::OnQuit);
+    for (auto& hook : quitHooks_) Guarded("quit hook", hook);
+}
+
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    World::Current().Dispatch("OnQuit", &Component::OnQuit);
+    SaveForQuit();
     World::Current().Clear();
 }
 

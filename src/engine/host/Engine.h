@@ -39,6 +39,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
+    /// Whether an engine stands (Current may be called).
+    static bool Exists();
 
     /// Adds a system; systems run in the order added.
     void AddSystem(System& system) { systems_.push_back(&system); }
@@ -54,7 +56,12 @@ public:
     void RequestQuit() { quit_ = true; }
     /// Sends the pause or resume event to every component.
     void SetPaused(bool paused);
-    /// Tells every component that the quit has come, then destroys the world.
+    /// Runs `hook` when the game quits: after the components' OnQuit, before the world goes. The
+    /// process may end right after it (the display went away), so saves belong here.
+    void OnQuit(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+    /// Tells every component that the quit has come and runs the quit hooks, once; the world stays.
+    void SaveForQuit();
+    /// SaveForQuit, then destroys the world.
     void Shutdown();
     void LowMemory();
 
@@ -66,9 +73,11 @@ private:
     std::unique_ptr<Clock> clock_;
     std::vector<System*> systems_;
     std::vector<std::function<void()>> firstSceneHooks_;
+    std::vector<std::function<void()>> quitHooks_;
     double lastReal_ = 0;
     bool firstSceneSeen_ = false;
     bool quit_ = false;
+    bool savedForQuit_ = false;
     bool shutDown_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/host/DisplayLoss.h"
 #include "engine/host/Log.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (name == "x11") WatchX11Display();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

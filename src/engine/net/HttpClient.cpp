@@ -45,6 +45,22 @@ std::string_view TrimLine(std::string_view text) {
     return text;
 }
 
+/// The scheme, host and port of an address, "" when it does not parse.
+std::string OriginOf(const char* url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url, CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(parsed, part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) origin += text;
+            origin += '|';
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -60,6 +76,7 @@ struct OpenTransfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string reason;  ///< Of the last status line.
     size_t maxBytes = 0;
+    int redirects = 0;  ///< Followed so far.
     bool tooLarge = false;
     curl_off_t bytesSeen = 0;  ///< Both ways, headers included, at the last poll.
     SteadyClock::time_point lastActivity;
@@ -114,16 +131,51 @@ struct HttpClient::Impl {
         curl_multi_remove_handle(multi, t.easy);
     }
 
-    void Finish(OpenTransfer& t, CURLcode result) {
+    void Finish(OpenTransfer& t, CURLcode result, int maxRedirects) {
         if (result == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+            const char* location = nullptr;
+            curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+            if (status >= 300 && status <= 399 && location) {
+                const std::string refused = RefusedRedirect(t, location, maxRedirects);
+                if (refused.empty() && Follow(t, location)) return;
+                End(t, fmt::format("{}: {}", StatusText(status, t.reason),
+                                   refused.empty() ? "the redirect could not be followed" : refused));
+                return;
+            }
             End(t, status >= 200 && status <= 299 ? "" : StatusText(status, t.reason));
         } else if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             End(t, fmt::format("Reply larger than {} bytes", t.maxBytes));
         } else {
             End(t, t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
         }
+    }
+
+    // A posted form carries the device's identifier, so it is never sent again; nor does a request
+    // go on to a host other than the one the game named.
+    static std::string RefusedRedirect(const OpenTransfer& t, const char* location, int maxRedirects) {
+        if (t.state->method == HttpMethod::Post)
+            return fmt::format("not followed, a form is sent once ({})", location);
+        char* from = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &from);
+        const std::string origin = OriginOf(from ? from : "");
+        if (origin.empty() || origin != OriginOf(location)) {
+            return fmt::format("not followed to another host ({})", location);
+        }
+        if (t.redirects >= maxRedirects) return fmt::format("not followed, after {} redirects", t.redirects);
+        return "";
+    }
+
+    /// Sends the GET again to `location`; false when it cannot be started.
+    bool Follow(OpenTransfer& t, const char* location) {
+        const std::string next = location;  // the handle owns the text, and the next transfer replaces it
+        curl_multi_remove_handle(multi, t.easy);
+        curl_easy_setopt(t.easy, CURLOPT_URL, next.c_str());
+        ++t.redirects;
+        t.state->body.clear();
+        t.reason.clear();
+        return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
     }
 
     // Bytes either way count as life, headers included; curl's own speed check would look at an
@@ -192,9 +244,8 @@ HttpTransfer HttpClient::Start(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
+    // Redirects are followed by Finish, which knows which ones are safe.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
@@ -245,7 +296,7 @@ void HttpClient::Poll() {
         if (message->msg != CURLMSG_DONE) continue;
         char* owner = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        impl_->Finish(*reinterpret_cast<OpenTransfer*>(owner), message->data.result);
+        impl_->Finish(*reinterpret_cast<OpenTransfer*>(owner), message->data.result, settings_.maxRedirects);
     }
     const auto now = SteadyClock::now();
     for (auto& t : impl_->open) {

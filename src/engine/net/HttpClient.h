@@ -1,7 +1,9 @@
 #pragma once
 // HTTP for the game: many transfers at once, advanced once a frame without ever blocking it. Only
-// http and https are spoken (also when redirected), certificates are verified, a transfer that
-// receives and sends nothing for a while ends as a transport error, and replies have a size bound.
+// http and https are spoken, certificates are verified, a transfer that receives and sends nothing
+// for a while ends as a transport error, and replies have a size bound. A GET follows a redirect
+// within the scheme, host and port it was sent to; any other redirect, and every redirect of a POST,
+// ends the transfer as a failure named by its status ("307 Temporary Redirect: not followed, ...").
 // Clocks here are real time: a transfer's limits do not stretch with the time scale.
 
 #include <cstddef>
@@ -29,8 +31,8 @@ struct HttpSettings {
     double stallSeconds = 30;        ///< Real seconds without a byte either way that end a transfer.
     double connectSeconds = 15;      ///< Real seconds to resolve the host and connect.
     size_t maxReplyBytes = 8 << 20;  ///< A longer reply body ends the transfer as an error.
-    int maxRedirects = 5;
-    std::string caFile;  ///< Certificates to trust instead of the system's; empty: the system's.
+    int maxRedirects = 5;            ///< Redirects a GET follows within its host before it fails.
+    std::string caFile;              ///< Certificates to trust instead of the system's; empty: the system's.
 };
 
 class HttpClient final : public System {

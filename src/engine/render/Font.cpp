@@ -2,15 +2,16 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/host/Log.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/GposKerning.h"
+#include "engine/render/TextShaper.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ constexpr int kSupersample = 4;
 constexpr float kMissingAdvance = 0.6f;  ///< Em; the box of a glyph the font lacks.
 constexpr float kBoxStroke = 0.07f;      ///< Em.
 
+/// FreeType's library, shared by the fonts made with it: the last font to go frees it, so fonts that
+/// outlive the font table (held by objects destroyed at exit) still have it.
 struct FreeTypeLibrary {
     FT_Library library = nullptr;
     FreeTypeLibrary() {
@@ -28,10 +31,12 @@ struct FreeTypeLibrary {
     ~FreeTypeLibrary() {
         if (library) FT_Done_FreeType(library);
     }
+    FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+    FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
 };
 
-FreeTypeLibrary& Library() {
-    static FreeTypeLibrary instance;
+std::shared_ptr<FreeTypeLibrary> Library() {
+    static const std::shared_ptr<FreeTypeLibrary> instance = std::make_shared<FreeTypeLibrary>();
     return instance;
 }
 
@@ -88,79 +93,76 @@ bool IsDigit(char32_t c) {
 
 struct Font::Impl {
     struct Glyph {
-        char32_t codepoint = 0;
-        unsigned index = 0;  ///< 0: the font lacks it.
-        float advance = 0;   ///< Em.
+        unsigned index = 0;  ///< The font's glyph; never 0, which draws as a box.
+        float advance = 0;   ///< Em, unkerned.
         bool rasterized = false;
         bool hasImage = false;  ///< False for blanks.
         AtlasRect rect;
         float left = 0, top = 0;  ///< Em, from the pen on the baseline to the image's top-left.
     };
     struct Placed {
-        Glyph* glyph;
-        float x;        ///< Pen position, pixels from the line's start.
-        float advance;  ///< Pixels.
-        float inset;    ///< Pixels the image moves right (a narrow digit centred in a tabular cell).
+        Glyph* glyph;        ///< nullptr: the font lacks the character; a box is drawn.
+        char32_t codepoint;  ///< The first character the glyph draws.
+        float x;             ///< Pen position, pixels from the line's start.
+        float advance;       ///< Pixels.
+        Vec2 offset;         ///< Pixels the image moves from the pen (right, up): an accent onto its letter.
     };
     struct Line {
         std::vector<Placed> glyphs;
         float width = 0;
     };
 
+    std::shared_ptr<FreeTypeLibrary> library = Library();  // first in, last out: the face needs it
     FT_Face face = nullptr;
     float unitsPerEm = 1000, ascender = 800, descender = -200;  // font units
-    GposKerning kerning;
+    std::unique_ptr<TextShaper> shaper;
     GlyphAtlas atlas;
-    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<unsigned, Glyph> glyphs;  ///< By glyph index.
     float digitAdvance = 0.6f;  ///< Em: the widest digit, every digit's cell in tabular figures.
+    std::u32string codepoints;  ///< Of the paragraph being laid out.
 
     ~Impl() {
+        shaper.reset();  // lets go of the face before it is freed
         if (face) FT_Done_Face(face);
     }
 
     bool Load(const std::string& path) {
-        if (!Library().library || FT_New_Face(Library().library, path.c_str(), 0, &face) != 0) {
+        if (!library->library || FT_New_Face(library->library, path.c_str(), 0, &face) != 0) {
             face = nullptr;
+            shaper = std::make_unique<TextShaper>(nullptr);
             return false;
         }
         unitsPerEm = face->units_per_EM;
         ascender = face->ascender;
         descender = face->descender;
-        FT_ULong length = 0;
-        if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 &&
-            length > 0) {
-            std::vector<uint8_t> table(length);
-            if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, table.data(), &length) == 0) {
-                kerning = GposKerning(std::move(table));
-            }
-        }
+        shaper = std::make_unique<TextShaper>(face);
         FT_Set_Pixel_Sizes(face, 0, GlyphAtlas::kEmPixels * kSupersample);
         digitAdvance = 0;
-        for (char32_t d = U'0'; d <= U'9'; ++d) digitAdvance = std::max(digitAdvance, Get(d).advance);
+        for (char32_t d = U'0'; d <= U'9'; ++d) {
+            if (const unsigned index = FT_Get_Char_Index(face, d)) {
+                digitAdvance = std::max(digitAdvance, Get(index).advance);
+            }
+        }
         return true;
     }
 
     /// Pixels per em for a line height.
     float EmPixels(float lineHeight) const { return lineHeight * unitsPerEm / (ascender - descender); }
 
-    Glyph& Get(char32_t c) {
-        auto [it, fresh] = glyphs.try_emplace(c);
+    Glyph& Get(unsigned index) {
+        auto [it, fresh] = glyphs.try_emplace(index);
         Glyph& g = it->second;
         if (!fresh) return g;
-        g.codepoint = c;
-        g.index = face ? FT_Get_Char_Index(face, c) : 0;
-        if (g.index && FT_Load_Glyph(face, g.index, FT_LOAD_NO_SCALE) == 0) {
+        g.index = index;
+        if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0) {
             g.advance = static_cast<float>(face->glyph->metrics.horiAdvance) / unitsPerEm;
-        } else {
-            g.index = 0;
-            g.advance = kMissingAdvance;
         }
         return g;
     }
 
     void Rasterize(Glyph& g) {
         g.rasterized = true;
-        if (!g.index || FT_Load_Glyph(face, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        if (FT_Load_Glyph(face, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
             FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
             return;
         }
@@ -168,8 +170,7 @@ struct Font::Impl {
         if (bitmap.width == 0 || bitmap.rows == 0) return;
         if (!atlas.Add(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
                        bitmap.pitch, kSupersample, g.rect)) {
-            Log::Warning("font: the glyph atlas is full; U+{:04X} is not drawn",
-                         static_cast<uint32_t>(g.codepoint));
+            Log::Warning("font: the glyph atlas is full; glyph {} is not drawn", g.index);
             return;
         }
         constexpr float fine = GlyphAtlas::kEmPixels * kSupersample;
@@ -179,73 +180,91 @@ struct Font::Impl {
         g.hasImage = true;
     }
 
-    std::vector<Line> Lay(std::string_view text, const TextLayout& layout) {
-        const float em = EmPixels(layout.size);
-        std::vector<Line> lines(1);
-        const Glyph* previous = nullptr;
-        float pen = 0;
-        auto finish = [&] {
-            Line& line = lines.back();
-            line.width = 0;
-            for (const Placed& p : line.glyphs) {
-                if (p.glyph->codepoint != U' ') line.width = std::max(line.width, p.x + p.advance);
-            }
-            lines.emplace_back();
-            previous = nullptr;
-            pen = 0;
-        };
+    /// The characters of one paragraph as they are shaped: tabs as blanks, other controls left out.
+    void ReadParagraph(std::string_view text) {
+        codepoints.clear();
         for (size_t i = 0; i < text.size();) {
             char32_t c = NextCodePoint(text, i);
-            if (c == U'\n') {
-                finish();
-                continue;
-            }
             if (c == U'\t') c = U' ';
             if (c < 0x20 || c == 0x7f) continue;
-            Glyph& g = Get(c);
-            const bool cell = layout.tabularFigures && IsDigit(c);
-            const float advance = (cell ? digitAdvance : g.advance) * em;
-            const float inset = cell ? (digitAdvance - g.advance) * em * 0.5f : 0;
-            auto kernWith = [&](const Glyph* before) {
-                if (!before || !before->index || !g.index) return 0.0f;
-                // Tabular figures stay on their grid, so times do not jitter as digits change.
-                if (layout.tabularFigures && (IsDigit(c) || IsDigit(before->codepoint))) return 0.0f;
-                return kerning.Kern(static_cast<uint16_t>(before->index), static_cast<uint16_t>(g.index)) /
-                       unitsPerEm * em;
-            };
-            float x = pen + kernWith(previous);
-            if (layout.maxWidth > 0 && c != U' ' && x + advance > layout.maxWidth) {
-                Line& line = lines.back();
-                const auto space = std::find_if(line.glyphs.rbegin(), line.glyphs.rend(),
-                                                [](const Placed& p) { return p.glyph->codepoint == U' '; });
-                const bool inkBefore =
-                    std::any_of(line.glyphs.begin(), line.glyphs.end(),
-                                [](const Placed& p) { return p.glyph->codepoint != U' '; });
-                if (space != line.glyphs.rend() && inkBefore) {
-                    // Carry the word after the last space to a new line.
-                    std::vector<Placed> word(space.base(), line.glyphs.end());
-                    line.glyphs.erase(space.base() - 1, line.glyphs.end());
-                    finish();
-                    const float shift = word.empty() ? 0 : word.front().x;
-                    for (Placed& p : word) p.x -= shift;
-                    lines.back().glyphs = std::move(word);
-                    if (!lines.back().glyphs.empty()) {
-                        const Placed& last = lines.back().glyphs.back();
-                        pen = last.x + last.advance;
-                        previous = last.glyph;
-                    }
-                } else if (inkBefore) {
-                    finish();  // a word longer than the line breaks where it must
-                }
-                x = pen + kernWith(previous);
-            }
-            lines.back().glyphs.push_back({&g, x, advance, inset});
-            pen = x + advance;
-            previous = &g;
+            codepoints.push_back(c);
         }
-        finish();
+    }
+
+    std::vector<Line> Lay(std::string_view text, const TextLayout& layout) {
+        std::vector<Line> lines(1);
+        for (size_t begin = 0;;) {
+            const size_t end = std::min(text.find('\n', begin), text.size());
+            LayParagraph(text.substr(begin, end - begin), layout, lines);
+            FinishLine(lines);
+            if (end == text.size()) break;
+            begin = end + 1;
+        }
         lines.pop_back();
         return lines;
+    }
+
+    /// Shapes one paragraph onto the last line, wrapping it at maxWidth.
+    void LayParagraph(std::string_view text, const TextLayout& layout, std::vector<Line>& lines) {
+        const float em = EmPixels(layout.size);
+        ReadParagraph(text);
+        float pen = 0;
+        // Tabular figures stay on their grid, so times do not jitter as digits change.
+        for (const ShapedGlyph& shaped : shaper->Shape(codepoints, !layout.tabularFigures)) {
+            const char32_t c = codepoints[shaped.cluster];
+            Placed placed{nullptr, c, pen, kMissingAdvance * em, em * Vec2(shaped.offsetX, shaped.offsetY)};
+            if (shaped.index) {
+                placed.glyph = &Get(shaped.index);
+                placed.advance = shaped.advance * em;
+                if (layout.tabularFigures && IsDigit(c)) {
+                    placed.advance = digitAdvance * em;
+                    placed.offset.x += (digitAdvance - placed.glyph->advance) * em * 0.5f;
+                }
+            }
+            // An accent has no advance of its own and stays on the line of its letter.
+            if (layout.maxWidth > 0 && c != U' ' && placed.advance > 0 &&
+                pen + placed.advance > layout.maxWidth && Wrap(lines, pen)) {
+                placed.x = pen;
+            }
+            lines.back().glyphs.push_back(placed);
+            pen += placed.advance;
+        }
+    }
+
+    /// Ends the last line, measuring it, and starts another.
+    static void FinishLine(std::vector<Line>& lines) {
+        Line& line = lines.back();
+        line.width = 0;
+        for (const Placed& p : line.glyphs) {
+            if (p.codepoint != U' ') line.width = std::max(line.width, p.x + p.advance);
+        }
+        lines.emplace_back();
+    }
+
+    /// Starts a new line before a glyph that would overflow the last one, and moves the pen to where
+    /// the glyph goes on it: the word after the line's last blank is carried along, and a word longer
+    /// than the line breaks where it must. False when the line holds no ink yet, so stays as it is.
+    static bool Wrap(std::vector<Line>& lines, float& pen) {
+        Line& line = lines.back();
+        const auto space = std::find_if(line.glyphs.rbegin(), line.glyphs.rend(),
+                                        [](const Placed& p) { return p.codepoint == U' '; });
+        const bool inkBefore = std::any_of(line.glyphs.begin(), line.glyphs.end(),
+                                           [](const Placed& p) { return p.codepoint != U' '; });
+        if (!inkBefore) return false;
+        std::vector<Placed> word;
+        if (space != line.glyphs.rend()) {
+            word.assign(space.base(), line.glyphs.end());
+            line.glyphs.erase(space.base() - 1, line.glyphs.end());
+        }
+        FinishLine(lines);
+        const float shift = word.empty() ? 0 : word.front().x;
+        pen = 0;
+        for (Placed& p : word) {
+            p.x -= shift;
+            pen = p.x + p.advance;
+        }
+        lines.back().glyphs = std::move(word);
+        return true;
     }
 
     Vec2 SizeOf(const std::vector<Line>& lines, const TextLayout& layout) const {
@@ -258,7 +277,6 @@ struct Font::Impl {
 };
 
 std::shared_ptr<Font> Font::Get(FontStyle style) {
-    Library();  // made first, so that it outlives the fonts
     static std::array<std::shared_ptr<Font>, 6> fonts;
     std::shared_ptr<Font>& font = fonts[static_cast<size_t>(style)];
     if (!font) {
@@ -278,7 +296,7 @@ const TexturePtr& Font::Atlas() const {
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {
-    return impl_->Get(codepoint).index != 0;
+    return impl_->face && FT_Get_Char_Index(impl_->face, codepoint) != 0;
 }
 
 Vec2 Font::Measure(std::string_view utf8, const TextLayout& layout) const {
@@ -313,8 +331,8 @@ Vec2 Font::Build(std::string_view utf8, const TextLayout& layout, Mesh& mesh, Co
                             : layout.align == TextAlign::Right ? free
                                                                : 0.0f;
         for (const Impl::Placed& p : line.glyphs) {
-            const float x = start + p.x + p.inset;
-            if (!p.glyph->index) {
+            const float x = start + p.x + p.offset.x;
+            if (!p.glyph) {
                 // A glyph the font lacks: the outline of a box as tall as a capital.
                 const float t = kBoxStroke * em, x0 = x + t, x1 = x + p.advance - t;
                 const float y0 = baseline, y1 = baseline + 0.72f * em;
@@ -328,7 +346,7 @@ Vec2 Font::Build(std::string_view utf8, const TextLayout& layout, Mesh& mesh, Co
             if (!g.rasterized) f.Rasterize(g);
             if (!g.hasImage) continue;
             const float scale = em / GlyphAtlas::kEmPixels;
-            const Vec2 topLeft(x + g.left * em, baseline + g.top * em);
+            const Vec2 topLeft(x + g.left * em, baseline + p.offset.y + g.top * em);
             const Vec2 extent(g.rect.w * scale, g.rect.h * scale);
             quad({topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y},
                  Vec2(g.rect.x, g.rect.y), Vec2(g.rect.x + g.rect.w, g.rect.y + g.rect.h));

@@ -1,5 +1,6 @@
 #pragma once
-// Fonts through FreeType: glyphs rendered into an atlas on first use, text laid out into quads.
+// Fonts through FreeType: text shaped by HarfBuzz (kerning, accents placed on their letters, the
+// joins of each script), glyphs rendered into an atlas on first use, and laid out into quads.
 // Text is UTF-8; a glyph the font lacks draws as a box. Glyphs are distance fields, drawn sharp
 // at any size by Shading::Text; quads carry their atlas position in texels, so text built before
 // the atlas grew stays valid.

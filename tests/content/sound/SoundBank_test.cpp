@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "content/sound/Synth.h"
@@ -41,17 +43,47 @@ engine::AudioClipPtr WaitFor(SoundBank& bank, std::string_view name) {
     return clip;
 }
 
+/// Clip builds that wait until the test lets them go (or a minute has passed), counted as they begin.
+class HeldBuilds {
+public:
+    SoundBank::Renderer Renderer() {
+        return [this](std::string_view name) {
+            {
+                std::unique_lock lock(mutex_);
+                ++begun_;
+                changed_.wait_for(lock, std::chrono::minutes(1), [this] { return released_; });
+            }
+            return RenderClip(name);
+        };
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int Begun() {
+        std::lock_guard lock(mutex_);
+        return begun_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    int begun_ = 0;
+};
+
 TEST(SoundBank, HandsOverMusicBuiltOnAWorker) {
-    SoundBank bank;
+    HeldBuilds builds;  // outlives the bank, which waits for its workers
+    SoundBank bank(builds.Renderer());
     bank.Prepare("menu");
-    const auto start = std::chrono::steady_clock::now();
-    // Asking does not wait for the build (menu takes a fifth of a second even in release).
-    EXPECT_EQ(bank.TryGet("menu"), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_EQ(bank.TryGet("menu"), nullptr) << "asking does not wait for the build";
+    builds.Release();
     const engine::AudioClipPtr menu = WaitFor(bank, "menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(bank.Get("menu"), menu);
     EXPECT_GT(menu->Length(), 20.0);
+    EXPECT_EQ(builds.Begun(), 1) << "built once, however often it was asked for";
 }
 
 TEST(SoundBank, PreparesTheWholeCatalogue) {

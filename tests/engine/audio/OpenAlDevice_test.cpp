@@ -52,6 +52,16 @@ Recording ReadWave(const fs::path& path) {
     return r;
 }
 
+/// Whether the recording so far holds a sound and a tenth of a second of silence after it.
+bool HeardToItsEnd(const Recording& r) {
+    if (r.channels == 0 || r.rate == 0) return false;
+    size_t last = 0;
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+        if (std::abs(r.samples[i]) > 0.01f) last = i;
+    }
+    return last > 0 && r.samples.size() - last > static_cast<size_t>(r.rate * r.channels / 10);
+}
+
 TEST(OpenAlDevice, PlaysTheClipAtItsVolumeForItsLength) {
     // OpenAL Soft can write its output to a file instead of a sound card, which this machine may lack.
     const fs::path dir = fs::temp_directory_path() / ("ravolt-openal-" + std::to_string(::getpid()));
@@ -77,7 +87,11 @@ TEST(OpenAlDevice, PlaysTheClipAtItsVolumeForItsLength) {
         source.SetClip(AudioClip::FromSamples(tone, 1, kRate));
         source.SetVolume(kVolume);
         source.Play();
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the file back end mixes in real time
+        // The file back end mixes in real time, as slowly as a busy machine lets it.
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!HeardToItsEnd(ReadWave(wave)) && std::chrono::steady_clock::now() < patience) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         engine.Shutdown();
     }
     const Recording r = ReadWave(wave);

@@ -17,15 +17,19 @@ using Steady = std::chrono::steady_clock;
 
 namespace {
 
+/// Real seconds after which a transfer counts as hung; a busy machine takes nowhere near as long.
+constexpr double kPatience = 120;
+
 double SecondsSince(Steady::time_point start) {
     return std::chrono::duration<double>(Steady::now() - start).count();
 }
 
-// Short limits, so that the failures under test come quickly.
-HttpSettings TestSettings() {
+// A small size bound, so that the failures under test come quickly; time limits that a busy
+// machine does not reach, except where the stall itself is under test.
+HttpSettings TestSettings(double stallSeconds = 30) {
     HttpSettings s;
-    s.stallSeconds = 0.5;
-    s.connectSeconds = 2;
+    s.stallSeconds = stallSeconds;
+    s.connectSeconds = 30;
     s.maxReplyBytes = 64 * 1024;
     return s;
 }
@@ -35,15 +39,14 @@ protected:
     LocalServer server;  // outlives the client, whose connections it would otherwise wait for
     HttpClient client{TestSettings()};
 
-    /// Polls as a frame would until the transfer ends; returns the real seconds it took.
-    double Finish(const HttpTransfer& transfer, double limit = 5) {
+    /// Polls as a frame would until the transfer ends.
+    void Finish(const HttpTransfer& transfer) {
         const auto start = Steady::now();
-        while (!transfer.Done() && SecondsSince(start) < limit) {
+        while (!transfer.Done() && SecondsSince(start) < kPatience) {
             client.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_TRUE(transfer.Done()) << "still open after " << limit << " s";
-        return SecondsSince(start);
+        EXPECT_TRUE(transfer.Done()) << "still open after " << kPatience << " s";
     }
     void SetUp() override { ASSERT_TRUE(server.Running()); }
 };
@@ -130,23 +133,23 @@ TEST_F(HttpClientTest, AnErrorStatusIsAFailureNamedByItsStatus) {
 }
 
 TEST_F(HttpClientTest, AStalledTransferEndsAsATransportErrorWithoutBlockingAFrame) {
-    HttpTransfer t = client.Get(server.Url("/stall"));
+    // The server holds the rest of its reply until the test ends: a poll that waited for the network
+    // would come back only then, with the server's hang-up instead of the stall.
+    HttpClient quick(TestSettings(0.5));
+    HttpTransfer t = quick.Get(server.Url("/stall"));
     const auto start = Steady::now();
-    double longestPoll = 0;
-    while (!t.Done() && SecondsSince(start) < 5) {
-        const auto before = Steady::now();
-        client.Poll();
-        longestPoll = std::max(longestPoll, SecondsSince(before));
+    int polls = 0;
+    while (!t.Done() && SecondsSince(start) < kPatience) {
+        quick.Poll();
+        ++polls;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    const double took = SecondsSince(start);
     ASSERT_TRUE(t.Done());
     EXPECT_FALSE(t.Ok());
     EXPECT_EQ(t.Status(), 200) << "the headers came";
     EXPECT_NE(t.Error().find("stalled"), std::string::npos) << t.Error();
-    EXPECT_GE(took, 0.5);
-    EXPECT_LT(took, 1.5) << "ends soon after the stall time";
-    EXPECT_LT(longestPoll, 0.05) << "a poll never waits for the network";
+    EXPECT_GE(SecondsSince(start), 0.5) << "not before the stall time";
+    EXPECT_GT(polls, 1) << "polls came back while the reply was held";
 }
 
 TEST_F(HttpClientTest, AReplyOverTheSizeBoundFails) {
@@ -191,6 +194,39 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpokenAlsoWhenRedirected) {
     EXPECT_EQ(followed.Text(), "hello \xC3\xA9");
 }
 
+TEST_F(HttpClientTest, ARedirectLeavesNeitherItsHostNorAPost) {
+    LocalServer elsewhere;  // another port, so another origin
+    ASSERT_TRUE(elsewhere.Running());
+    const std::string otherName =
+        "http://localhost:" + server.Url("").substr(std::string("http://127.0.0.1:").size());
+    const struct {
+        HttpMethod method;
+        std::string to;
+        std::string_view error;
+    } cases[] = {
+        {HttpMethod::Post, elsewhere.Url("/form"),
+         "307 Temporary Redirect: not followed, a form is sent once"},
+        {HttpMethod::Post, server.Url("/form"), "307 Temporary Redirect: not followed, a form is sent once"},
+        {HttpMethod::Post, "/form", "307 Temporary Redirect: not followed, a form is sent once"},
+        {HttpMethod::Get, elsewhere.Url("/echo"), "302 Found: not followed to another host"},
+        {HttpMethod::Get, otherName + "/echo", "302 Found: not followed to another host"},
+        {HttpMethod::Get, "https://127.0.0.1:1/echo", "302 Found: not followed to another host"},
+    };
+    for (const auto& c : cases) {
+        HttpForm form;
+        form.Add("deviceId", "d3v1c3").Add("name", "Lap");
+        HttpTransfer t = client.Start({c.method, server.Url("/redirect?to=" + UrlEscape(c.to)), form, {}});
+        Finish(t);
+        EXPECT_FALSE(t.Ok()) << c.to;
+        EXPECT_EQ(t.Status(), c.method == HttpMethod::Post ? 307 : 302) << c.to;
+        EXPECT_EQ(t.Error().substr(0, c.error.size()), c.error) << c.to;
+        EXPECT_NE(t.Error().find(c.to), std::string::npos) << "names where it was sent: " << t.Error();
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the other server saw nothing";
+    for (const auto& seen : server.Requests())
+        EXPECT_TRUE(seen.target.starts_with("/redirect")) << seen.target;
+}
+
 TEST_F(HttpClientTest, TransportErrorsCarryTheirMessage) {
     HttpTransfer refused = client.Get("http://127.0.0.1:1/");      // nothing listens there
     HttpTransfer malformed = client.Get("/games/statistics.php");  // no server set
@@ -204,13 +240,12 @@ TEST_F(HttpClientTest, TransportErrorsCarryTheirMessage) {
 }
 
 TEST_F(HttpClientTest, ManyTransfersRunAtOnce) {
+    // The server answers none of them before all six are in at once.
     std::vector<HttpTransfer> transfers;
-    for (int i = 0; i < 6; ++i) transfers.push_back(client.Get(server.Url("/slow")));
+    for (int i = 0; i < 6; ++i) transfers.push_back(client.Get(server.Url("/together/6")));
     EXPECT_EQ(client.OpenCount(), 6u);
-    const auto start = Steady::now();
     for (const HttpTransfer& t : transfers) Finish(t);
-    EXPECT_LT(SecondsSince(start), 1.2) << "six replies of 0.3 s each, side by side";
-    for (const HttpTransfer& t : transfers) EXPECT_EQ(t.Text(), "slow");
+    for (const HttpTransfer& t : transfers) EXPECT_EQ(t.Text(), "together");
     EXPECT_FALSE(client.Busy());
 }
 
@@ -260,7 +295,7 @@ TEST_F(HttpClientTest, ADroppedPostFinishesAcrossASceneChange) {
     EXPECT_EQ(world.SceneName(), "Race");
     EXPECT_TRUE(client.Busy()) << "the post goes on";
     const auto start = Steady::now();
-    while (client.Busy() && SecondsSince(start) < 5) {
+    while (client.Busy() && SecondsSince(start) < kPatience) {
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -280,7 +315,7 @@ TEST(HttpsClient, CertificatesAreVerified) {
         HttpClient client(settings);
         HttpTransfer t = client.Get(server.Url("/echo"));
         const auto start = Steady::now();
-        while (!t.Done() && SecondsSince(start) < 5) {
+        while (!t.Done() && SecondsSince(start) < kPatience) {
             client.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

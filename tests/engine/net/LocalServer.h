@@ -9,8 +9,10 @@
 //   GET  /status/N          status N, body "missing"
 //   GET  /stall             headers, then nothing until the test ends
 //   GET  /slow              200 "slow" after 300 ms
+//   GET  /together/N        200 "together" once N of these are in at once ("alone" if never)
 //   GET  /big/N             N bytes, with a length; /chunked/N the same without one
 //   GET  /redirect?to=URL   302 to URL
+//   POST /redirect?to=URL   307 to URL
 
 #include <httplib.h>
 
@@ -40,7 +42,8 @@ public:
         server_->set_keep_alive_timeout(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_->is_running(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
@@ -112,6 +115,15 @@ private:
             Record(req);
             res.set_content("slow", "text/plain");
         });
+        server_->Get(R"(/together/(\d+))", [this](const Request& req, Response& res) {
+            const size_t wanted = std::stoul(req.matches[1]);
+            std::unique_lock lock(mutex_);
+            ++together_;
+            released.notify_all();
+            released.wait_for(lock, std::chrono::seconds(60),
+                              [&] { return together_ >= wanted || released_; });
+            res.set_content(together_ >= wanted ? "together" : "alone", "text/plain");
+        });
         server_->Get(R"(/big/(\d+))", [](const Request& req, Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "application/octet-stream");
         });
@@ -127,6 +139,10 @@ private:
         });
         server_->Get("/redirect",
                      [](const Request& req, Response& res) { res.set_redirect(req.get_param_value("to")); });
+        server_->Post("/redirect", [this](const Request& req, Response& res) {
+            Record(req);
+            res.set_redirect(req.get_param_value("to"), 307);
+        });
     }
 
     std::unique_ptr<httplib::Server> server_;
@@ -136,5 +152,6 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable released;
     bool released_ = false;
+    size_t together_ = 0;  ///< Requests that came to /together.
     std::vector<Seen> seen_;
 };

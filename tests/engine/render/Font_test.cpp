@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "engine/render/Font.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 
@@ -11,6 +18,15 @@ protected:
     std::shared_ptr<Font> font = Font::Get(FontStyle::Regular);
     TextLayout layout{.size = 32};
     float Width(std::string_view text) const { return font->Measure(text, layout).x; }
+    /// Missing-glyph boxes that Build draws: their strokes all sample one texel.
+    size_t Boxes(std::string_view text) {
+        Mesh mesh;
+        font->Build(text, layout, mesh);
+        size_t strokes = 0;
+        for (size_t v = 0; v < mesh.vertices.size(); v += 4)
+            strokes += mesh.vertices[v].uv == mesh.vertices[v + 2].uv;
+        return strokes / 4;
+    }
     /// Quads that Build emits for the text.
     size_t Quads(std::string_view text) {
         Mesh mesh;
@@ -89,6 +105,39 @@ TEST_F(FontTest, AccentedGreekAndCyrillicHaveGlyphs) {
     }
 }
 
+TEST_F(FontTest, ACombiningAccentSitsOnItsLetterWithNoAdvanceOfItsOwn) {
+    // A caron over these letters has no precomposed form: it is a glyph of its own, placed by the
+    // font over the middle of each letter and as far above its top, capitals included.
+    const float near = layout.size * 0.04f;
+    std::optional<float> gap;  // from the letter's top to the accent's foot
+    for (std::string_view letter : {"x", "m", "w", "q", "X", "M", "\u03c9", "\u044b"}) {
+        const std::string accented = std::string(letter) + "\u030c";
+        EXPECT_NEAR(Width(accented), Width(letter), 0.01f) << letter << ": no advance of its own";
+        Mesh plain, marked;
+        font->Build(letter, layout, plain);
+        font->Build(accented, layout, marked);
+        ASSERT_EQ(marked.vertices.size(), 8u) << letter << ": the letter's quad and the accent's";
+        const Bounds ink = plain.GetBounds();
+        const Vertex* accent = &marked.vertices[4];
+        EXPECT_NEAR((accent[0].position.x + accent[1].position.x) / 2, (ink.min.x + ink.max.x) / 2, near)
+            << letter;
+        if (!gap) gap = accent[0].position.y - ink.max.y;
+        EXPECT_NEAR(accent[0].position.y - ink.max.y, *gap, near) << letter;
+    }
+}
+
+TEST_F(FontTest, DecomposedGreekAndCyrillicShapeLikeTheirComposedForms) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u0424\u0435\u0308\u0434\u043e\u0440", "\u0424\u0451\u0434\u043e\u0440"},  // Фёдор
+        {"\u039a\u03b1\u0301\u03c4\u03b9", "\u039a\u03ac\u03c4\u03b9"},              // Κάτι
+        {"Ange\u0301lique", "Ang\u00e9lique"},
+    };
+    for (auto [decomposed, composed] : cases) {
+        EXPECT_NEAR(Width(decomposed), Width(composed), 0.5f) << composed;
+        EXPECT_EQ(Boxes(decomposed), 0u) << composed;
+    }
+}
+
 TEST_F(FontTest, BuildMatchesMeasureAndAligns) {
     layout.maxWidth = 400;
     const std::string_view text = "Wrapped text in two or more lines, centred";
@@ -140,6 +189,29 @@ TEST_F(FontTest, AtlasGrowsWithoutMovingGlyphs) {
         }
     }
     EXPECT_GT(inside, 20);
+}
+
+/// Holds a font from an object of the world, as the game's labels do.
+class FontHolder : public Behaviour {
+public:
+    std::shared_ptr<Font> font = Font::Get(FontStyle::Italic);
+};
+
+TEST(FontLifetime, AFontTheWorldHoldsAtExitIsFreedAfterNothingItNeeds) {
+    // At exit the world goes after the font table and FreeType, which were made after it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        World::Current();
+        auto& holder = Object::Create("Label").AddComponent<FontHolder>();
+        Mesh mesh;
+        holder.font->Build("Held to the end", {}, mesh);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     void OnEnable() override { events.push_back(tag + ".enable"); }
     void OnDisable() override { events.push_back(tag + ".disable"); }
     void OnDestroy() override { events.push_back(tag + ".destroy"); }
+    void OnQuit() override { events.push_back(tag + ".quit"); }
     void OnFrame() override { ++frames; }
 };
 
@@ -141,6 +142,22 @@ TEST_F(LifecycleTest, ProcessStartHooksRunOnceAfterTheFirstScene) {
     Frame();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"menu built", "process start", "menu built"}));
+}
+
+TEST(Quit, TheSavesComeOnceBetweenTheComponentsQuitAndTheTeardown) {
+    // A lost display asks for the saves alone and ends the process; a quit after them saves no more.
+    for (const bool displayLostFirst : {false, true}) {
+        events.clear();
+        Engine engine{std::make_unique<ManualClock>()};
+        AddRecorder(Object::Create("Garage"), "garage");
+        engine.OnQuit([] { events.push_back("save"); });
+        engine.RunFrame();
+        if (displayLostFirst) engine.SaveForQuit();
+        engine.Shutdown();
+        const std::vector<std::string> expected = {
+            ".create", ".enable", "garage.start", "garage.quit", "save", "garage.disable", "garage.destroy"};
+        EXPECT_EQ(events, expected) << displayLostFirst;
+    }
 }
 
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndEndsThatCallAlone) {
