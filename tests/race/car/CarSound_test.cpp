@@ -1,5 +1,6 @@
-// The car's engine note and tyre squeal against what the car does, on the game's template car.
+// The car's engine note and tyre squeal (`CarSound`) against what the car does, on the game's template car.
 
+#include "race/car/CarSound.h"
 #include "RaceFixture.h"
 #include "engine/audio/AudioSource.h"
 
@@ -15,8 +16,11 @@ protected:
         Time::SetScale(1);
     }
 
-    static AudioSource& Source(CarAcceleration& car, const char* name) {
-        return *car.Object().FindChild(name)->GetComponent<AudioSource>();
+    static const AudioSource& Motor(CarAcceleration& car) {
+        return *car.Object().GetComponent<CarSound>()->motor;
+    }
+    static const AudioSource& Peel(CarAcceleration& car) {
+        return *car.Object().GetComponent<CarSound>()->peel;
     }
 };
 
@@ -53,7 +57,7 @@ TEST_F(CarSoundTest, EngineNoteRisesWithThePullAndFallsSilentWhenThePowerIsOff) 
         Step(5);
         car.energized = c.powered;
         Step();
-        const AudioSource& motor = Source(car, "motor");
+        const AudioSource& motor = Motor(car);
         EXPECT_NEAR(motor.Pitch(), c.pitch, 1e-4f) << c.what;
         EXPECT_NEAR(motor.Volume(), c.volume, 1e-4f) << c.what;
         EXPECT_TRUE(motor.IsPlaying()) << c.what;
@@ -86,7 +90,7 @@ TEST_F(CarSoundTest, TyresSquealAsTheCarTurnsAndOnlyWhilePowered) {
         Object& o = car.Object();
         o.SetRotation(o.Rotation() * glm::angleAxis(c.yaw * kDegToRad, kUp));
         Step();
-        EXPECT_NEAR(Source(car, "peel").Volume(), c.volume, 0.005f) << c.what;
+        EXPECT_NEAR(Peel(car).Volume(), c.volume, 0.005f) << c.what;
         Object::DestroyNow(o);
     }
 }
@@ -97,8 +101,8 @@ TEST_F(CarSoundTest, SoundsPauseWhileTheGameIsStoppedAndPlayAgainAfter) {
     car.StartEngine();
     car.playeracell = 1000;
     Step(3);
-    const AudioSource& motor = Source(car, "motor");
-    const AudioSource& peel = Source(car, "peel");
+    const AudioSource& motor = Motor(car);
+    const AudioSource& peel = Peel(car);
     ASSERT_TRUE(motor.IsPlaying() && peel.IsPlaying());
     Time::SetScale(0);
     Step();
