@@ -101,6 +101,7 @@ private:
     /// Puts fresh tyres on the wheels: no sideways grip until "StartEngine" (a car on show or in a test
     /// drive has it at once), so a tyre changed after the start leaves a race car without grip.
     void FitTyres();
+    /// `velocity` from the body: the next steps' downforce, the guide's stall test, the camera and the looks.
     void MeasureSpeed();
     /// A car out of its slot grows wary of curves: each game second lowers `iaerrorfix` by 1/20, to 1.
     void GrowCautiousOffTheSlot();
