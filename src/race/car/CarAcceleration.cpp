@@ -1,35 +1,16 @@
 #include "race/car/CarAcceleration.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/GlobalInfo.h"
-#include "core/config/LoadingJSON.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/host/Time.h"
-#include "engine/math/Random.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/scene/World.h"
 #include "race/car/BodyPose.h"
 #include "race/car/CarParts.h"
 #include "race/car/WayFollow.h"
 
 using carphysics::SimPosition;
 using carphysics::SimRotation;
-
-namespace {
-
-const std::string& SceneName() {
-    return engine::World::Current().SceneName();
-}
-
-/// A draw in [0, n); 0 when n is 0 or less.
-int DrawBelow(int n) {
-    return n > 0 ? engine::Random::Range(0, n) : 0;
-}
-
-}  // namespace
 
 const engine::CallTable& CarAcceleration::Calls() const {
     return engine::CallsOf<CarAcceleration>({{"StartEngine", &CarAcceleration::StartEngine}});
@@ -43,77 +24,6 @@ void CarAcceleration::StartEngine() {
         wheel->sidewaysFriction.stiffness = stiffnessr * 20;
     }
     active = true;
-}
-
-void CarAcceleration::OnStart() {
-    engine::RigidBody* body = carphysics::BodyOn(Object());
-    iaerrorfix = 9;
-    tempdrag = body ? body->drag : 0;
-    if (player) {
-        ChoosePlayerParts();
-    } else {
-        ChooseComputerParts(body);
-    }
-    if (body) {
-        if (auto mass = MassOf(Chassi)) body->mass = *mass;
-    }
-    if (auto divisor = DivisorOf(motored)) motordiv = *divisor;
-    if (auto grip = GripOf(pneuR)) stiffnessr = *grip;
-    if (Waypoint && thiswayfollow) thiswayfollow->WayPoint = Waypoint;
-    if (body) body->centerOfMass = centrodemassa;
-    CriarRodas(pneuR);
-    if (SceneName() != "Garage_Veyra") PlaceShadow();
-    if (engine::AudioListener* ear = audiol.Get()) ear->SetEnabled(player);
-    if (motor) motor->SetVolume(0);
-    if (peel) peel->SetVolume(0);
-}
-
-void CarAcceleration::ChoosePlayerParts() {
-    static const std::string names[] = {LoadingJSON::FEATURE_CAR_CAPONE, LoadingJSON::FEATURE_CAR_ELIOT,
-                                        LoadingJSON::FEATURE_CAR_INDY, LoadingJSON::FEATURE_CAR_WINGY};
-    static const int fixedParts[] = {4, 8, 7, 6};
-    if (carenagem >= 16 && carenagem <= 19) {
-        const int i = carenagem - 16;
-        if (auto car = LoadingJSON::GetInstance().GetSpecialCarByName(names[i])) {
-            carparts::ReadInteger(car->chassi, Chassi);
-            carparts::ReadInteger(car->wheel, pneuR);
-            carparts::ReadInteger(car->engine, motored);
-        } else {
-            Chassi = pneuR = motored = fixedParts[i];
-        }
-        return;
-    }
-    Chassi = GlobalInfo::Equipments[1];
-    pneuR = GlobalInfo::Equipments[4];
-    motored = GlobalInfo::Equipments[8];
-}
-
-void CarAcceleration::ChooseComputerParts(engine::RigidBody* body) {
-    const int difficulty = GlobalInfo::difficulty;
-    slotData.reset();
-    tempdrag = (body ? body->drag : 0) - static_cast<float>(difficulty) / 20;
-    downforce += 2 * static_cast<float>(difficulty);
-    LoadingJSON& config = LoadingJSON::GetInstance();
-    if (SceneName() != "PistaPlayer_veyra" && difficulty >= 1 && config.root) {
-        std::shared_ptr<config::Slot> found =
-            SceneName() == "Intro_pc"
-                ? config.GetSlotConfiguration("Intro_pc", slotNumber, 2)
-                : config.GetSlotConfiguration(GlobalInfo::getIndex(SceneName()), slotNumber, difficulty);
-        if (found) slotData = *found;
-    }
-    if (slotData) {
-        carparts::ReadInteger(slotData->chassi, Chassi);
-        carparts::ReadInteger(slotData->wheel, pneuR);
-        carparts::ReadInteger(slotData->engine, motored);
-        carparts::ReadInteger(slotData->acceleration, aceleracaoJSON);
-    } else {
-        Chassi = DrawBelow(GlobalInfo::Equipments[1] + difficulty);
-        pneuR = DrawBelow(GlobalInfo::Equipments[4] + difficulty + 1);
-        motored = DrawBelow(GlobalInfo::Equipments[8]);
-    }
-    Chassi = std::min(Chassi, 6);
-    pneuR = std::min(pneuR, 6);
-    motored = std::min(motored, 6);
 }
 
 void CarAcceleration::OnPhysicsStep() {
@@ -167,12 +77,25 @@ void CarAcceleration::Pull(engine::RigidBody& body) {
 }
 
 void CarAcceleration::OnFrame() {
+    // The garage's tyre is the player's; a computer car takes it too, in its first frame.
     if (GlobalInfo::Equipments[4] != pneuR) {
         pneuR = GlobalInfo::Equipments[4];
-        CriarRodas(pneuR);
+        FitTyres();
     }
-    FollowShadow();
-    PlaySounds();
+    if (active && energized) {
+        MeasureSpeed();
+    } else if (active) {
+        GrowCautiousOffTheSlot();
+    }
+}
+
+void CarAcceleration::MeasureSpeed() {
+    engine::RigidBody* body = carphysics::BodyOn(Object());
+    velocity = body ? glm::length(body->Velocity()) : 0;
+}
+
+void CarAcceleration::GrowCautiousOffTheSlot() {
+    if (iaerrorfix > 1) iaerrorfix -= engine::Time::Delta() / 20;
 }
 
 int CarAcceleration::CompareTo(const CarAcceleration* other) const {
@@ -181,14 +104,4 @@ int CarAcceleration::CompareTo(const CarAcceleration* other) const {
     if (other->voltas > voltas || other->waypassed > waypassed) return 1;
     if (other->voltas == voltas && other->waypassed == waypassed) return 0;
     return -1;
-}
-
-std::optional<float> CarAcceleration::MassOf(int chassi) {
-    return carparts::Lookup(carparts::kMass, chassi);
-}
-std::optional<float> CarAcceleration::DivisorOf(int engine) {
-    return carparts::Lookup(carparts::kDivisor, engine);
-}
-std::optional<float> CarAcceleration::GripOf(int tyre) {
-    return carparts::Lookup(carparts::kGrip, tyre);
 }

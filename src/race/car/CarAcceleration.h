@@ -1,13 +1,14 @@
 #pragma once
-// The slot car: a rigid body on four wheel colliders, pushed along its lane by forces every physics
-// step and held in its slot by its guide. Its driver is the player (throttle × 1000 in `playeracell`)
-// or the computer (a base throttle less what the curve ahead asks).
+// The slot car's rules: a rigid body on four wheel colliders, pushed along its lane by forces every
+// physics step and held in its slot by its guide. Its driver is the player (throttle × 1000 in
+// `playeracell`) or the computer (a base throttle less what the curve ahead asks). What the car looks
+// and sounds like is `CarWheels`, `CarShadow` and `CarSound`, on the same object.
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "core/config/ConfigRecords.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -16,7 +17,6 @@ namespace engine {
 class Object;
 class RigidBody;
 class WheelCollider;
-class AudioSource;
 }  // namespace engine
 class WayFollow;
 
@@ -29,16 +29,15 @@ public:
     // ---- Template data
     std::array<engine::Ref<engine::WheelCollider>, 4>
         ColiderRodas;                                  ///< 1 and 2 drive; 0 and 3 only sense the air.
-    std::array<engine::Ref<engine::Object>, 4> Rodas;  ///< Visible wheel models, one per collider.
     engine::Ref<WayFollow> thiswayfollow;              ///< The car's guide.
     engine::Vec3 centrodemassa{0, 0, 0};               ///< Centre of mass in the body's frame.
-    engine::Ref<engine::AudioSource> motor;            ///< Engine sound.
-    engine::Ref<engine::AudioSource> peel;             ///< Tyre squeal.
-    engine::Ref<engine::AudioListener> audiol;         ///< The car's ear, switched on for the player's car.
-    engine::Vec3 AjustedaSombra{1, 1, 1};              ///< Local scale of the shadow blob.
-    bool sombradef1 = false;                           ///< Use the open-wheeler's shadow.
-    bool sombraindy = false;                           ///< Use the long prototype's shadow.
     std::array<engine::Ref<engine::Object>, 4> farol;  ///< Headlight glows; the intro turns them off.
+
+    // ---- Set by the scene's wiring
+    int setUpTrack = -1;         ///< Built-in track whose configured lanes computer cars take; -1: none.
+    std::string setUpName;       ///< Or, when set, those of the configured track of this name, at hard.
+    bool gripFromStart = false;  ///< The wheels grip before "StartEngine" (a test drive).
+    bool onShow = false;         ///< A car on show: its wheels keep their tyre's bare grip.
 
     // ---- Set by the spawner before the set-up
     bool player = false;                   ///< The player's car; cleared every step once `finished`.
@@ -74,16 +73,11 @@ public:
     float distancia = 0;            ///< Guide to target distance, written by the guide.
     bool Lapcomplete = false;       ///< A lap was completed; consumed by the timing record.
     engine::Vec3 lastPos{0, 0, 0};  ///< Position at the last powered step.
-    engine::Quat oldrotation{0, 0, 0, 0};     ///< Local rotation at the last powered frame (squeal).
-    engine::Ref<engine::Object> sombra;       ///< The shadow object.
-    engine::Ref<engine::Object> sombrafilho;  ///< Its blob.
 
     const engine::CallTable& Calls() const override;
 
     /// Starts the engine: grip on every wheel, `active`. Also the message "StartEngine".
     void StartEngine();
-    /// (Re)builds the visible wheels for tyre index `tipoDaRoda`.
-    void CriarRodas(int tipoDaRoda);
     void SetWay(engine::Object* waypoint) { Waypoint = waypoint; }
     void SetPlayer() { player = true; }
     void SetChange() { troca = true; }
@@ -104,11 +98,13 @@ private:
     void ChooseComputerParts(engine::RigidBody* body);
     /// The pull of one powered step and the airborne test.
     void Pull(engine::RigidBody& body);
-    void PlaceShadow();
-    void FollowShadow();
-    void PlaySounds();
-    /// Places a wheel model at each collider (0.2 below it, with its rotation).
-    void PlaceWheels(const char* model);
+    /// Puts fresh tyres on the wheels: no sideways grip until "StartEngine" (a car on show or in a test
+    /// drive has it at once), so a tyre changed after the start leaves a race car without grip.
+    void FitTyres();
+    /// `velocity` from the body: the next steps' downforce, the guide's stall test, the camera and the looks.
+    void MeasureSpeed();
+    /// A car out of its slot grows wary of curves: each game second lowers `iaerrorfix` by 1/20, to 1.
+    void GrowCautiousOffTheSlot();
 
     bool troca = false;  ///< Lane-change request; nothing reads it.
 };

@@ -17,6 +17,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/car/CarAcceleration.h"
+#include "race/car/CarShadow.h"
+#include "race/car/CarSound.h"
+#include "race/car/CarWheels.h"
 #include "race/car/SlotGroove.h"
 #include "race/car/WayFollow.h"
 
@@ -68,7 +71,7 @@ engine::Ref<engine::AudioSource> AddSound(Object& car, const char* name, const c
 
 }  // namespace
 
-Object& BuildCarTemplate(int carId, Object* parent) {
+Object& BuildCarTemplate(int carId, Object* parent, const CarScene& scene) {
     Object& car = content::BuildCar(carId, 0, parent, content::CarParts::BodyOnly);
     const content::CarDesign& design = content::CarDesignFor(carId);
     auto& body = car.AddComponent<engine::RigidBody>();
@@ -82,19 +85,33 @@ Object& BuildCarTemplate(int carId, Object* parent) {
     box.material = {.friction = 0.35f, .bounciness = 0.1f};
 
     auto& accel = car.AddComponent<CarAcceleration>();
+    // The looks and sounds come straight after the rules, so each frame they show the speed and the pull
+    // the rules have just measured, and they start once the set-up has chosen the tyre.
+    auto& wheels = car.AddComponent<CarWheels>();
+    CarShadow* shadow = scene.shadow ? &car.AddComponent<CarShadow>() : nullptr;
+    auto& sound = car.AddComponent<CarSound>();
+    accel.setUpTrack = scene.setUpTrack;
+    accel.setUpName = scene.setUpName;
+    accel.gripFromStart = scene.gripFromStart;
+    accel.onShow = scene.onShow;
     // Indexes 1 and 2 drive: the rear wheels. 0 and 3 are the front ones.
     const auto spots = content::BuildCarBody(carId).wheels;  // front left, front right, rear left, rear right
     const int spotOf[] = {0, 3, 2, 1};
     for (int i = 0; i < 4; ++i) accel.ColiderRodas[size_t(i)] = &AddWheel(car, spots[size_t(spotOf[i])], i);
     accel.centrodemassa = kCentreOfMass;
-    accel.motor = AddSound(car, "motor", "engine");
-    accel.peel = AddSound(car, "peel", "squeal");
+    wheels.car = &accel;
+    wheels.spin = scene.spinWheels;
+    sound.car = &accel;
+    sound.motor = AddSound(car, "motor", "engine");
+    sound.peel = AddSound(car, "peel", "squeal");
     auto& ear = car.AddComponent<engine::AudioListener>();
-    ear.SetEnabled(false);  // the set-up switches it on in the player's car
-    accel.audiol = ear;
-    accel.sombradef1 = design.style == content::BodyStyle::OpenWheeler;
-    accel.sombraindy =
-        design.style == content::BodyStyle::Prototype || design.style == content::BodyStyle::Winged;
+    ear.SetEnabled(false);  // the sound's start switches it on in the player's car
+    sound.audiol = ear;
+    if (shadow) {
+        shadow->sombradef1 = design.style == content::BodyStyle::OpenWheeler;
+        shadow->sombraindy =
+            design.style == content::BodyStyle::Prototype || design.style == content::BodyStyle::Winged;
+    }
     Object::Create("train", &car).SetLocalPosition({0, 0, 4});
 
     Object& guideObject = Object::Create("Guia", &car);
@@ -156,7 +173,7 @@ Object& MakeShadow(float length, float width, Object* parent) {
     }();
     Object& shadow = Object::Create("Sombra", parent);
     Object& blob = Object::Create("blob", &shadow);
-    // The rules keep the shadow 1 below the car's origin, which stands 1.7 above the deck.
+    // The car keeps its shadow 1 below its origin, which stands 1.7 above the deck.
     blob.SetLocalPosition({0, -0.67f, 0});
     auto& r = blob.AddComponent<engine::MeshRenderer>();
     r.mesh = content::BuildBlobShadow(length, width);

@@ -128,7 +128,8 @@ void BuildIntro() {
 
 void AttachIntroCars(RaceSet& set, Intro& intro, engine::SmoothLookAt& look) {
     auto& cars = set.race->AddComponent<IntroStartCars>();
-    cars.carros = BuildCarTemplates(20);
+    // The configuration lists the attract mode's lanes under its scene's name; its wheels stand still.
+    cars.carros = BuildCarTemplates(20, {.setUpName = "Intro_pc", .spinWheels = false});
     cars.posicoes = set.gridSpots;
     cars.Waypoints = set.firstWaypoints;
     cars.cameraLookAt = look;

@@ -129,12 +129,12 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     return set;
 }
 
-std::vector<engine::Ref<Object>> BuildCarTemplates(int count) {
+std::vector<engine::Ref<Object>> BuildCarTemplates(int count, const CarScene& scene) {
     // Templates wait switched off; race control switches on each copy it makes.
     Object& holder = Object::Create("Car Templates");
     holder.SetActive(false);
     std::vector<engine::Ref<Object>> cars;
-    for (int id = 0; id < count; ++id) cars.emplace_back(&BuildCarTemplate(id, &holder));
+    for (int id = 0; id < count; ++id) cars.emplace_back(&BuildCarTemplate(id, &holder, scene));
     return cars;
 }
 
@@ -188,7 +188,7 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
 
 }  // namespace
 
-void AttachRaceBehaviours(RaceSet& set, bool flyOver) {
+void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars) {
     auto& follow = set.raceCamera->AddComponent<FollowCar>();
     follow.camposition = set.perspectiveSpot;
     follow.distancia = {Vec3{0}, Vec3{0, 7.5f, -21}, Vec3{0, 30, -30}};
@@ -199,7 +199,7 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver) {
     set.raceCamera->GetComponent<engine::Camera>()->cullingMask &= ~(1u << kHudLayer | 1u << kLoadingLayer);
 
     auto& spawner = set.race->AddComponent<Instanciador>();
-    spawner.carros = BuildCarTemplates(20);
+    spawner.carros = BuildCarTemplates(20, cars);
     spawner.posicoes = set.gridSpots;
     spawner.Waypoints = set.firstWaypoints;
     spawner.Cam = follow;
@@ -222,7 +222,7 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver) {
 void BuildBuiltInRace(int track) {
     const std::vector<int> design = RaceDesignOf(track);
     RaceSet set = BuildRaceSet(design, content::CategoryOfTrack(track), 1000u + static_cast<uint32_t>(track));
-    AttachRaceBehaviours(set, true);
+    AttachRaceBehaviours(set, true, {.setUpTrack = track});
 }
 
 void BuildPlayerTrackRace() {

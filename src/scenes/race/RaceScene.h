@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "scenes/race/BuiltInTrack.h"
+#include "scenes/race/CarTemplates.h"
 
 class PistaPlayerEd;
 
@@ -42,8 +43,9 @@ struct RaceSet {
 RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
                      bool placePieces = true);
 
-/// Race control, the race camera, the in-race screen and, with `flyOver`, the fly-over, on a built set.
-void AttachRaceBehaviours(RaceSet& set, bool flyOver);
+/// Race control, the race camera, the in-race screen and, with `flyOver`, the fly-over, on a built set;
+/// the cars as `cars` asks.
+void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars = {});
 
 /// Wires the player-track control to race control, the in-race screen and the lap-record texts.
 void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);
@@ -58,7 +60,7 @@ void BuildPlayerTrackRace();
 /// Registers "Pista00".."Pista19" and "PistaPlayer_veyra", and the closing piece's remaking.
 void RegisterRaceScenes();
 
-/// The 20 car designs as race templates, switched off under one holder; copies are switched on.
-std::vector<engine::Ref<engine::Object>> BuildCarTemplates(int count);
+/// The 20 car designs as race templates for `scene`, switched off under one holder; copies are switched on.
+std::vector<engine::Ref<engine::Object>> BuildCarTemplates(int count, const CarScene& scene = {});
 
 }  // namespace scenes

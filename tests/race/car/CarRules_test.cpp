@@ -13,7 +13,6 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/scene/World.h"
 
 using namespace race_test;
 
@@ -27,14 +26,6 @@ protected:
     ~CarRulesTest() override {
         LoadingJSON::GetInstance().root = savedRoot;
         GlobalInfo::isCustomTrack = false;
-    }
-
-    /// Makes `name` the running scene.
-    void EnterScene(const std::string& name) {
-        World::Current().RegisterScene(name, [] {});
-        World::Current().LoadScene(name);
-        Step();
-        ASSERT_EQ(World::Current().SceneName(), name);
     }
 
     /// A car yawed off the world's axes, its wheels 0 and 1 in front; a pad under each of `grounded`.
@@ -285,7 +276,9 @@ std::shared_ptr<config::RootObject> ComputerSetUps() {
 
 TEST_F(CarRulesTest, ComputerCarTakesItsLanesSetUpAndItsDifficultysHandicaps) {
     struct Case {
-        const char* scene;
+        const char* what;
+        int track;         ///< `setUpTrack`, as the race scene sets it.
+        const char* name;  ///< `setUpName`, as the attract mode sets it.
         int difficulty;
         int lane;
         bool configured;
@@ -294,35 +287,36 @@ TEST_F(CarRulesTest, ComputerCarTakesItsLanesSetUpAndItsDifficultysHandicaps) {
         int throttle;  ///< `aceleracaoJSON`.
     };
     const Case cases[] = {
-        {"Pista03", 1, 2, true, 6, 6, 8.5f, 1.8f, 0.44f, 900},
-        {"Pista03", 2, 2, true, 2, 4, 20.5f, 3.5f, 0.25f, 950},
-        {"Pista03", 1, 0, true, 1, 5, 21, 3.1f, 0.07f, 700},
-        {"Intro_pc", 1, 0, true, 5, 3, 19.3f, 4.0f, 0.38f, 980},
-        {"Pista03", 0, 2, false},
-        {"PistaPlayer_veyra", 1, 2, false},
-        {"Pista07", 1, 2, false},
-        {"Pista03", 1, 3, false},
+        {"track 3, normal, lane 2", 3, "", 1, 2, true, 6, 6, 8.5f, 1.8f, 0.44f, 900},
+        {"track 3, hard, lane 2", 3, "", 2, 2, true, 2, 4, 20.5f, 3.5f, 0.25f, 950},
+        {"track 3, normal, lane 0", 3, "", 1, 0, true, 1, 5, 21, 3.1f, 0.07f, 700},
+        {"the attract mode's lanes by name, at hard", -1, "Intro_pc", 1, 0, true, 5, 3, 19.3f, 4.0f, 0.38f,
+         980},
+        {"easy takes none", 3, "", 0, 2, false},
+        {"the player's own track has none", -1, "", 1, 2, false},
+        {"a track without configured lanes", 7, "", 1, 2, false},
+        {"a lane past the configured ones", 3, "", 1, 3, false},
     };
     for (const Case& c : cases) {
-        const std::string row = std::string(c.scene) + " difficulty " + std::to_string(c.difficulty) +
-                                " lane " + std::to_string(c.lane);
-        EnterScene(c.scene);
         LoadingJSON::GetInstance().root = ComputerSetUps();
         GlobalInfo::difficulty = c.difficulty;
         CarAcceleration& car = BareCar(false, {}, false);
         car.slotNumber = c.lane;
+        car.setUpTrack = c.track;
+        car.setUpName = c.name;
         Step();
-        EXPECT_EQ(car.slotData.has_value(), c.configured) << row;
-        EXPECT_EQ(car.aceleracaoJSON, c.configured ? c.throttle : 0) << row;
+        EXPECT_EQ(car.slotData.has_value(), c.configured) << c.what;
+        EXPECT_EQ(car.aceleracaoJSON, c.configured ? c.throttle : 0) << c.what;
         if (c.configured) {
-            EXPECT_EQ(car.Chassi, c.chassis) << row;
-            EXPECT_EQ(car.motored, c.engine) << row;
-            EXPECT_FLOAT_EQ(carphysics::BodyOn(car.Object())->mass, c.mass) << row;
-            EXPECT_FLOAT_EQ(car.motordiv, c.divisor) << row;
-            EXPECT_FLOAT_EQ(car.stiffnessr, c.grip) << row;
+            EXPECT_EQ(car.Chassi, c.chassis) << c.what;
+            EXPECT_EQ(car.motored, c.engine) << c.what;
+            EXPECT_FLOAT_EQ(carphysics::BodyOn(car.Object())->mass, c.mass) << c.what;
+            EXPECT_FLOAT_EQ(car.motordiv, c.divisor) << c.what;
+            EXPECT_FLOAT_EQ(car.stiffnessr, c.grip) << c.what;
         }
-        EXPECT_FLOAT_EQ(car.tempdrag, kDrag - static_cast<float>(c.difficulty) / 20) << row;
-        EXPECT_FLOAT_EQ(car.downforce, 1 + 2.0f * static_cast<float>(c.difficulty)) << row;
+        EXPECT_FLOAT_EQ(car.tempdrag, kDrag - static_cast<float>(c.difficulty) / 20) << c.what;
+        EXPECT_FLOAT_EQ(car.downforce, 1 + 2.0f * static_cast<float>(c.difficulty)) << c.what;
+        Object::DestroyNow(car.Object());
     }
 }
 
@@ -359,6 +353,84 @@ TEST_F(CarRulesTest, ComputerPartsWithoutASetUpAreDrawnBelowThePlayersOwn) {
         EXPECT_EQ(chassisSeen, c.chassisSeen) << row;
         EXPECT_EQ(tyresSeen, c.tyresSeen) << row;
         EXPECT_EQ(enginesSeen, c.enginesSeen) << row;
+    }
+}
+
+// ---- The tyres
+
+TEST_F(CarRulesTest, TyresGripOnceTheEngineStartsOrAtOnceInATestDriveOrOnShow) {
+    GlobalInfo::Equipments[4] = 5;  // grip 0.40
+    constexpr float kTemplate = 1;  ///< A bare wheel's own sideways stiffness.
+    struct Case {
+        const char* what;
+        bool gripFromStart, onShow;
+        int carId;  ///< The player's equipped car.
+        bool started;
+        int newTyre;      ///< Equipped after the set-up; -1: none.
+        float stiffness;  ///< Of every wheel, at the end.
+    };
+    const Case cases[] = {
+        {"a race car waiting for the start", false, false, 0, false, -1, 0},
+        {"a race car after the start", false, false, 0, true, -1, 0.40f * 20},
+        {"a test drive before the start", true, false, 0, false, -1, 0.40f * 20},
+        {"a car on show", false, true, 0, false, -1, 0.40f},
+        {"a car id past the race's designs keeps its wheels", false, false, 20, false, -1, kTemplate},
+        {"a tyre changed after the start takes the grip away", false, false, 0, true, 2, 0},
+        {"a tyre changed in a test drive keeps it", true, false, 0, true, 2, 0.40f * 20},
+    };
+    for (const Case& c : cases) {
+        GlobalInfo::Equipments[0] = c.carId;
+        CarAcceleration& car = BareCar(true);
+        for (const auto& wheel : car.ColiderRodas) wheel->sidewaysFriction.stiffness = kTemplate;
+        car.gripFromStart = c.gripFromStart;
+        car.onShow = c.onShow;
+        Step();
+        if (c.started) car.StartEngine();
+        if (c.newTyre >= 0) GlobalInfo::Equipments[4] = c.newTyre;
+        Step();
+        for (const auto& wheel : car.ColiderRodas) {
+            EXPECT_FLOAT_EQ(wheel->sidewaysFriction.stiffness, c.stiffness) << c.what;
+        }
+        EXPECT_EQ(car.pneuR, GlobalInfo::Equipments[4]) << c.what;
+        GlobalInfo::Equipments[4] = 5;
+        Object::DestroyNow(car.Object());
+    }
+    GlobalInfo::Equipments[0] = 0;
+}
+
+// ---- What the car learns each frame
+
+TEST_F(CarRulesTest, CarMeasuresItsSpeedWhilePoweredAndGrowsCautiousOutOfItsSlot) {
+    struct Case {
+        const char* what;
+        bool started, powered;
+        float caution;  ///< `iaerrorfix` before.
+        int frames;     ///< Of 0.02 game seconds.
+        float speed;    ///< `velocity` after, units/s.
+        float cautionAfter;
+    };
+    const Case cases[] = {
+        {"powered: the speed, no lesson", true, true, 9, 50, 12, 9},
+        {"before the start: neither", false, true, 9, 50, 0, 9},
+        {"out of its slot: a twentieth a second", true, false, 9, 50, 0, 9 - 0.05f},
+        {"out of its slot, as wary as it gets", true, false, 1, 50, 0, 1},
+        {"the last lesson may take it under 1", true, false, 1.0005f, 50, 0, 0.9995f},
+    };
+    for (const Case& c : cases) {
+        CarAcceleration& car = BareCar(false);
+        Step();
+        if (c.started) car.StartEngine();
+        car.energized = c.powered;
+        car.iaerrorfix = c.caution;
+        RigidBody& body = *carphysics::BodyOn(car.Object());
+        for (int i = 0; i < c.frames; ++i) {
+            body.SetVelocity(body.Rotation() * kForward * 12.0f);
+            Step();
+        }
+        // A powered step's drag takes a crumb off the speed it was given.
+        EXPECT_NEAR(car.velocity, c.speed, 0.005f) << c.what;
+        EXPECT_NEAR(car.iaerrorfix, c.cautionAfter, 1e-4f) << c.what;
+        Object::DestroyNow(car.Object());
     }
 }
 

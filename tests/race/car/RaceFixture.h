@@ -73,9 +73,11 @@ protected:
         ASSERT_GT(IndexLanes(StartWaypoints(*start)), 0);
     }
 
-    /// The stock car (or `carId`) on the grid of lane `lane` (0 to 3), the player's when `player`.
-    CarAcceleration& PlaceCar(int lane, bool player = true, int carId = 0) {
-        Object& car = scenes::BuildCarTemplate(carId);
+    /// The stock car (or `carId`) on the grid of lane `lane` (0 to 3), the player's when `player`, as
+    /// `scene` asks for it.
+    CarAcceleration& PlaceCar(int lane, bool player = true, int carId = 0,
+                              const scenes::CarScene& scene = {}) {
+        Object& car = scenes::BuildCarTemplate(carId, nullptr, scene);
         auto& accel = *car.GetComponent<CarAcceleration>();
         Object* first = start->FindChild("W" + std::to_string(lane + 1) + "p");
         // The pin stands 3 behind the lane's first waypoint: it reaches it as the car sets off.

@@ -22,6 +22,7 @@
 #include "race/car/ArcadeCar.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/CarTicket.h"
+#include "race/car/CarWheels.h"
 #include "race/car/RodaChoose.h"
 #include "race/car/SceneProps.h"
 #include "scenes/race/CarTemplates.h"
@@ -111,8 +112,9 @@ TEST_F(SmallBehaviourTest, WheelMountWearsTheSameModelAsItsCar) {
         ExpectNear(wheel.Position(), mount.Position(), 1e-4f, row + " position");
         EXPECT_GT(std::abs(glm::dot(wheel.Rotation(), mount.Rotation())), 0.9999f) << row << " rotation";
         // The car's own wheels made the same choice.
-        ASSERT_TRUE(acel.Rodas[0]) << row;
-        EXPECT_EQ(acel.Rodas[0]->Name(), wheel.Name()) << row;
+        const auto& own = car.GetComponent<CarWheels>()->Rodas;
+        ASSERT_TRUE(own[0]) << row;
+        EXPECT_EQ(own[0]->Name(), wheel.Name()) << row;
         Object::DestroyNow(car);
     }
 }
