@@ -6,7 +6,7 @@
 #include "engine/sdk/Sdks.h"
 
 IronSourceManager* IronSourceManager::Instance() {
-    if (IronSourceManager* registered = _instance.Get()) return registered;
+    if (IronSourceManager* registered = SceneSingleton::Instance()) return registered;
     for (const auto& root : engine::World::Current().Roots()) {
         if (auto* found = root->GetComponentInChildren<IronSourceManager>()) return found;
     }
@@ -14,11 +14,7 @@ IronSourceManager* IronSourceManager::Instance() {
 }
 
 void IronSourceManager::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(*this);
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void IronSourceManager::ShowInterstitial() {

@@ -4,9 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 /// The ad-mediation wrapper (`IronSourceManager`).
-class IronSourceManager : public engine::Behaviour {
+class IronSourceManager : public engine::Behaviour, public engine::SceneSingleton<IronSourceManager> {
 public:
     /// The registered wrapper, else the first one found in the loaded scenes; nullptr when none.
     static IronSourceManager* Instance();
@@ -16,7 +17,4 @@ public:
     void ShowInterstitial();
 
     void OnCreate() override;
-
-private:
-    static inline engine::Ref<IronSourceManager> _instance;
 };

@@ -4,12 +4,12 @@
 #include "engine/scene/Object.h"
 
 SimpleAndroidHelper& SimpleAndroidHelper::Instance() {
-    if (!_instance) {
+    if (!SceneSingleton::Instance()) {
         engine::Object& o = engine::Object::Create("SimpleAndroidHelper");
         o.KeepAcrossScenes();
         o.AddComponent<SimpleAndroidHelper>();
     }
-    return *_instance;
+    return *SceneSingleton::Instance();
 }
 
 void SimpleAndroidHelper::SetEscapeMethod(engine::Ref<engine::Behaviour> obj, std::string_view method) {
@@ -19,11 +19,7 @@ void SimpleAndroidHelper::SetEscapeMethod(engine::Ref<engine::Behaviour> obj, st
 }
 
 void SimpleAndroidHelper::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(static_cast<engine::Component&>(*this));
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void SimpleAndroidHelper::OnFrame() {

@@ -12,8 +12,9 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 
-class SimpleAndroidHelper : public engine::Behaviour {
+class SimpleAndroidHelper : public engine::Behaviour, public engine::SceneSingleton<SimpleAndroidHelper> {
 public:
     /// The live handler, made on first use on an object "SimpleAndroidHelper" kept across scenes.
     static SimpleAndroidHelper& Instance();
@@ -25,7 +26,4 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-
-private:
-    static inline engine::Ref<SimpleAndroidHelper> _instance;
 };

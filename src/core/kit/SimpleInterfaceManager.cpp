@@ -88,11 +88,7 @@ const engine::CallTable& SimpleInterfaceManager::Calls() const {
 }
 
 void SimpleInterfaceManager::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(static_cast<engine::Component&>(*this));
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void SimpleInterfaceManager::GoBack() {

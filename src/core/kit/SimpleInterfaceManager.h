@@ -13,8 +13,12 @@
 #include "engine/gui/Label.h"
 #include "engine/gui/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 
-class SimpleInterfaceManager : public engine::Behaviour {
+/// A scene singleton: `Instance()` is the current scene's manager, nullptr when the scene has none; it never
+/// makes one.
+class SimpleInterfaceManager : public engine::Behaviour,
+                               public engine::SceneSingleton<SimpleInterfaceManager> {
 public:
     static constexpr int TOTAL_DEFAULT_TRACKS = 20;
     static constexpr int NOVICE_START_IDX = 0;
@@ -33,9 +37,6 @@ public:
     static inline bool showExtraTracksPanel = false;
     /// Local height of the first row inside a scrollable list's content.
     static inline float SCROLLABLE_AREA_CONTENT_OFFSET = 185;
-
-    /// The manager of the current scene; nullptr when the scene has none. Never makes one.
-    static SimpleInterfaceManager* Instance() { return _instance.Get(); }
 
     engine::Ref<SimplePanelTransitionManager> mainPanelManager;  ///< For GoBack.
     /// The built-in designs: entry i is the track of race scene "Pista00" + i, piece ids joined by "|".
@@ -62,7 +63,4 @@ public:
 
     const engine::CallTable& Calls() const override;
     void OnCreate() override;
-
-private:
-    static inline engine::Ref<SimpleInterfaceManager> _instance;
 };

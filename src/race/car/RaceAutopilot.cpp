@@ -10,8 +10,8 @@
 #include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/CarefulThrottle.h"
+#include "race/car/ThrottleStick.h"
 #include "race/screens/Functionality_InGame.h"
-#include "race/screens/Navigation_InGame.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ float RaceAutopilot::PushFor(float throttle, float now, float frame) {
     throttle = std::clamp(throttle, 0.0f, 1.0f);
     // The screen drives only from a reading past its own dead zone; let go, its throttle falls by the
     // frame's game time. Below that reading the stick either holds the least it reads or lets go.
-    const float least = -Navigation_InGame::STICK_DEAD_ZONE + 1e-3f;
+    const float least = -ThrottleStick::kDeadZone + 1e-3f;
     float reading = throttle;
     if (throttle < least) {
         const float letGo = std::max(0.0f, now - frame);

@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "race/control/CameraPathAnimator.h"
+#include "race/control/InRaceScreen.h"
 #include "race/control/Instanciador.h"
-#include "race/screens/Navigation_InGame.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ void CameraFadeEX::OnStart() {
     StartSounds();
     StartRoutine("BlinkContinueMessage", BlinkContinueMessage());
     SetShown(mainCamera, false);
-    if (Navigation_InGame* screen = Navigation_InGame::Instance())
-        SetShown(screen->PANEL_IN_GAME_MAIN_POPUPS, false);
+    if (InRaceScreen* screen = InRaceScreen::Registered()) screen->HideHudDuringFlyOver();
     Subscribe();
     // A first path that began before this listened still gets its fade-in.
     if (index == 0 && !paths.empty() && paths[0] && paths[0]->Playing()) Play();
@@ -161,12 +160,7 @@ void CameraFadeEX::StartGame() {
     prepareToStart = false;
     SetShown(mainCamera, true);
     if (elementosHUD) {
-        if (Navigation_InGame* screen = Navigation_InGame::Instance()) {
-            SetShown(screen->PANEL_IN_GAME_MAIN_POPUPS, true);
-            SetShown(screen->PANEL_IN_GAME_MAIN_DEFAULT, true);
-            SetShown(screen->PANEL_IN_GAME_MAIN_PRACTICE, true);
-            screen->InitializeInGame();
-        }
+        if (InRaceScreen* screen = InRaceScreen::Registered()) screen->BeginHud();
     }
     SetShown(logo, false);
     if (Instanciador* spawner = Spawner()) spawner->SetCanStart();

@@ -11,8 +11,8 @@
 #include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
+#include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"
-#include "race/screens/Functionality_InGame.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ void FollowCar::SetLocalPodium() {
 
 void FollowCar::OnFrame() {
     if (!target || !targetfront || !targetacel) return;
-    Functionality_InGame* model = Functionality_InGame::Instance();
-    if (!model && !editorTestDrive) return;
-    const OfficialTimer* record = model ? model->playerCarData.Get() : nullptr;
+    const Instanciador* race = Instanciador::Instance();
+    if (!race && !editorTestDrive) return;
+    const OfficialTimer* record = race ? race->player.Get() : nullptr;
     const bool racing = (record && !record->finish) || (editorTestDrive && editorTestDrive());
     if (!racing) {
         ViewPodium();

@@ -8,8 +8,8 @@
 #include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
 #include "race/control/FollowCar.h"
+#include "race/control/InRaceScreen.h"
 #include "race/control/OfficialTimer.h"
-#include "race/screens/Navigation_InGame.h"
 
 namespace {
 
@@ -23,11 +23,7 @@ const engine::CallTable& Instanciador::Calls() const {
 }
 
 void Instanciador::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(static_cast<engine::Component&>(*this));
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void Instanciador::OnStart() {
@@ -36,9 +32,7 @@ void Instanciador::OnStart() {
 
 void Instanciador::SetCanStart() {
     CanStart = true;
-    if (Navigation_InGame* screen = Navigation_InGame::Instance()) {
-        if (screen->semaforo) screen->semaforo->SetActive(true);
-    }
+    if (InRaceScreen* screen = InRaceScreen::Registered()) screen->ShowStartLights();
 }
 
 void Instanciador::OnFrame() {
@@ -80,6 +74,5 @@ void Instanciador::ParkOnPodium() {
         car.SetPositionAndRotation(SpotPosition[place], spotRotation_[0]);
         if (auto* acel = car.GetComponent<CarAcceleration>()) acel->onlinemode = true;
     }
-    // The screen acts on its first call only.
-    if (Navigation_InGame* screen = Navigation_InGame::Instance()) screen->CallEndGame();
+    if (InRaceScreen* screen = InRaceScreen::Registered()) screen->ShowResults();
 }

@@ -11,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "race/control/FollowCar.h"
 #include "race/control/OfficialTimer.h"
 
@@ -20,7 +21,7 @@ class AudioSource;
 }  // namespace engine
 
 /// The spawner (`Instanciador`); a scene singleton.
-class Instanciador : public engine::Behaviour {
+class Instanciador : public engine::Behaviour, public engine::SceneSingleton<Instanciador> {
 public:
     std::vector<engine::Ref<engine::Object>> carros;        ///< Car templates by car id, 0 to 19.
     std::array<engine::Ref<engine::Object>, 4> posicoes;    ///< Grid spot of each lane.
@@ -39,8 +40,6 @@ public:
     float countdown = 5;                         ///< Countdown value; falls by frame time × 0.125.
     int passby = 0;                              ///< Whole countdown value at which the next beep sounds.
     std::array<engine::Vec3, 4> SpotPosition{};  ///< Podium spots "First", "Second", "Tird", "Forth".
-
-    static Instanciador* Instance() { return _instance.Get(); }
 
     /// Lets the countdown run and shows the start lights.
     void SetCanStart();
@@ -70,7 +69,6 @@ private:
     /// Every frame after the finish: cars parked on the podium in race order, results called.
     void ParkOnPodium();
 
-    static inline engine::Ref<Instanciador> _instance;
     std::array<engine::Quat, 4>
         spotRotation_{};  ///< Rotation of each podium spot; every car takes the first's.
 };

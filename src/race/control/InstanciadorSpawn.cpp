@@ -12,10 +12,10 @@
 #include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
 #include "race/control/FollowCar.h"
+#include "race/control/InRaceScreen.h"
 #include "race/control/Instanciador.h"
 #include "race/control/MusicControl.h"
 #include "race/control/OfficialTimer.h"
-#include "race/screens/Functionality_InGame.h"
 
 namespace {
 
@@ -121,10 +121,7 @@ void Instanciador::WirePlayer(engine::Object& car, int lane) {
         cam->targetfront = car.FindChild("train");
         cam->targetacel = acel;
     }
-    if (Functionality_InGame* model = Functionality_InGame::Instance()) {
-        model->playerCarMechanic = acel;
-        model->playerCarData = OficialT[lane];
-    }
+    if (InRaceScreen* screen = InRaceScreen::Registered()) screen->TakePlayer(acel, OficialT[lane]);
 }
 
 void Instanciador::FindPodium() {

@@ -6,7 +6,6 @@
 #include "engine/scene/Object.h"
 #include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"
-#include "race/screens/Functionality_InGame.h"
 
 namespace {
 
@@ -19,9 +18,8 @@ void PlayOn(engine::AudioSource& source) {
     }
 }
 
-bool PlayerWon() {
-    const Functionality_InGame* model = Functionality_InGame::Instance();
-    return model && model->playerCarData && model->playerCarData->position == 1;
+bool PlayerWon(const Instanciador& spawner) {
+    return spawner.player && spawner.player->position == 1;
 }
 
 }  // namespace
@@ -31,11 +29,7 @@ float MusicControl::RaceVolume(float volumemusic) {
 }
 
 void MusicControl::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(static_cast<engine::Component&>(*this));
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void MusicControl::OnStart() {
@@ -67,7 +61,7 @@ void MusicControl::OnFrame() {
     if (spawner->Started && scale > 0 && !source->IsPlaying()) PlayOn(*source);
     if (!spawner->Finished) return;
     source->SetLoop(false);
-    if (PlayerWon()) {
+    if (PlayerWon(*spawner)) {
         source->SetClip(win);
         source->Play();
         engine::Object::Destroy(static_cast<engine::Component&>(*this));  // the win clip plays on once

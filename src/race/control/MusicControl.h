@@ -5,10 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "race/control/Instanciador.h"
 
 /// The music player (`MusicControl`); a scene singleton on an object with an audio source.
-class MusicControl : public engine::Behaviour {
+class MusicControl : public engine::Behaviour, public engine::SceneSingleton<MusicControl> {
 public:
     engine::Ref<Instanciador> inst;  ///< The race spawner; set right after the music is created.
     bool isGameplayScene = false;    ///< Race behaviour; also set when `inst` is set.
@@ -16,14 +17,10 @@ public:
     engine::AudioClipPtr win;        ///< Played once after a first place.
     engine::AudioClipPtr lose;       ///< Repeated after any other place.
 
-    static MusicControl* Instance() { return _instance.Get(); }
     /// The race's music volume for the option `volumemusic`: a loud option is turned down by 0.2.
     static float RaceVolume(float volumemusic);
 
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-
-private:
-    static inline engine::Ref<MusicControl> _instance;
 };

@@ -18,11 +18,7 @@ bool IsPractice() {
 }  // namespace
 
 void PositionControl::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(static_cast<engine::Component&>(*this));
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void PositionControl::OnStart() {

@@ -7,20 +7,19 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "race/control/OfficialTimer.h"
 
 class Instanciador;
 
 /// The ranking (`PositionControl`); a scene singleton.
-class PositionControl : public engine::Behaviour {
+class PositionControl : public engine::Behaviour, public engine::SceneSingleton<PositionControl> {
 public:
     int maxvoltas = 5;  ///< A car whose `Lap` exceeds it has finished; 4 once the scene starts.
     /// The records ranked: the spawner's own `OficialT`, sorted in place (practice: the player's only).
     std::vector<engine::Ref<OfficialTimer>>* CarrosT = nullptr;
     bool entrou = false;            ///< The end of the race has been processed.
     bool _positionsLocked = false;  ///< Positions are frozen.
-
-    static PositionControl* Instance() { return _instance.Get(); }
 
     void OnCreate() override;
     void OnStart() override;
@@ -34,6 +33,5 @@ private:
     /// The player has finished: every car's race ends, totals follow the order, the spawner is told.
     void EndRaceForAll(Instanciador& spawner);
 
-    static inline engine::Ref<PositionControl> _instance;
     std::vector<engine::Ref<OfficialTimer>> practice_;  ///< The one-entry list of a practice race.
 };

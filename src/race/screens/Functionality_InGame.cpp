@@ -20,11 +20,7 @@ const engine::CallTable& Functionality_InGame::Calls() const {
 }
 
 void Functionality_InGame::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(*this);
-        return;
-    }
-    _instance = this;
+    Claim(*this);
 }
 
 void Functionality_InGame::OnPhysicsStep() {

@@ -4,17 +4,16 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "race/car/CarAcceleration.h"
 #include "race/control/OfficialTimer.h"
 
 /// The in-race model (`Functionality_InGame`); a scene singleton.
-class Functionality_InGame : public engine::Behaviour {
+class Functionality_InGame : public engine::Behaviour, public engine::SceneSingleton<Functionality_InGame> {
 public:
     engine::Ref<OfficialTimer> playerCarData;        ///< The player's timing record.
     engine::Ref<CarAcceleration> playerCarMechanic;  ///< The player's car.
     float currentCarAccel = 0;                       ///< Throttle, 0 to 1.
-
-    static Functionality_InGame* Instance() { return _instance.Get(); }
 
     /// Puts a started car back on its slot.
     void ReslotCar();
@@ -28,17 +27,13 @@ public:
     const engine::CallTable& Calls() const override;
     void OnCreate() override;
     void OnPhysicsStep() override;
-
-private:
-    static inline engine::Ref<Functionality_InGame> _instance;
 };
 
 /// A second model of the same shape whose operations do nothing (`Functionality_TestTrack`).
-class Functionality_TestTrack : public engine::Behaviour {
+class Functionality_TestTrack : public engine::Behaviour,
+                                public engine::SceneSingleton<Functionality_TestTrack> {
 public:
-    static Functionality_TestTrack* Instance() { return _instance.Get(); }
     void StartRace() {}
 
-private:
-    static inline engine::Ref<Functionality_TestTrack> _instance;  ///< Nothing assigns it.
+    void OnCreate() override { Claim(*this); }
 };

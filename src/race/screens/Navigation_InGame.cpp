@@ -33,16 +33,36 @@ const engine::CallTable& Navigation_InGame::Calls() const {
 }
 
 void Navigation_InGame::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(*this);
-        return;
-    }
-    _instance = this;
+    if (!Claim(*this)) return;
+    InRaceScreen::Register(*this, *this);
     isGamePaused = false;
     moneyAdded = false;
     engine::Time::SetScale(GlobalInfo::DEFAULT_TIME_SCALE);
     // The Back key waits for the set-up: during the fly-over it does nothing.
     SimpleAndroidHelper::SetEscapeMethod(nullptr, "");
+}
+
+void Navigation_InGame::HideHudDuringFlyOver() {
+    if (PANEL_IN_GAME_MAIN_POPUPS) PANEL_IN_GAME_MAIN_POPUPS->SetActive(false);
+}
+
+void Navigation_InGame::BeginHud() {
+    for (const auto* panel :
+         {&PANEL_IN_GAME_MAIN_POPUPS, &PANEL_IN_GAME_MAIN_DEFAULT, &PANEL_IN_GAME_MAIN_PRACTICE}) {
+        if (engine::Object* p = panel->Get()) p->SetActive(true);
+    }
+    InitializeInGame();
+}
+
+void Navigation_InGame::ShowStartLights() {
+    if (semaforo) semaforo->SetActive(true);
+}
+
+void Navigation_InGame::TakePlayer(CarAcceleration* car, engine::Ref<OfficialTimer> record) {
+    if (Functionality_InGame* model = Functionality_InGame::Instance()) {
+        model->playerCarMechanic = car;
+        model->playerCarData = std::move(record);
+    }
 }
 
 void Navigation_InGame::InitializeInGame() {

@@ -2,8 +2,9 @@
 // The screen half of the in-race screen: HUD, throttle input, pause, camera choice, results with coin
 // rewards and the exits. Its model is Functionality_InGame.
 //
-// The scene builds the panels and widgets and sets the fields below; race control shows `semaforo`
-// and calls CallEndGame, the fly-over (or the player-track scene) calls InitializeInGame.
+// The scene builds the panels and widgets and sets the fields below. Race control reaches it as its
+// InRaceScreen (the start lights, the HUD after the fly-over, the player's car, the results); the
+// player-track scene calls InitializeInGame.
 
 #include <array>
 #include <string>
@@ -16,13 +17,19 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
+#include "race/car/ThrottleStick.h"
+#include "race/control/InRaceScreen.h"
 #include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"  // before the spawner, whose lists of records need it
 
 /// The in-race screen (`Navigation_InGame`); a scene singleton.
-class Navigation_InGame : public engine::Behaviour {
+class Navigation_InGame : public engine::Behaviour,
+                          public engine::SceneSingleton<Navigation_InGame>,
+                          public InRaceScreen {
 public:
-    static constexpr float STICK_DEAD_ZONE = -0.0645f;  ///< A vertical stick below this accelerates.
+    /// A vertical stick below this accelerates; the car layer's `ThrottleStick` holds it.
+    static constexpr float STICK_DEAD_ZONE = ThrottleStick::kDeadZone;
 
     // ---- Panels, slid by `inGamePanelManager`
     engine::Ref<SimplePanelTransitionManager> inGamePanelManager;     ///< The screen's panel manager.
@@ -87,8 +94,6 @@ public:
     int lastLapTileColored = 0;      ///< Lap whose tile was coloured last.
     float yOffSet = 60;              ///< Inset of the thumb's travel at each end of the bar, world units.
 
-    static Navigation_InGame* Instance() { return _instance.Get(); }
-
     /// Starts the set-up routine: HUD panels in, HUD refresh, Back key to "PauseGame".
     void InitializeInGame();
     /// Fills the HUD's fixed labels: names, slot, car icon, mode, difficulty and track.
@@ -128,6 +133,13 @@ public:
     /// A lost connection to the platform's online service: the message, in a ghost race only.
     void PSNOutErrorMessage();
 
+    // ---- What race control asks (InRaceScreen)
+    void HideHudDuringFlyOver() override;
+    void BeginHud() override;
+    void ShowStartLights() override;
+    void ShowResults() override { CallEndGame(); }
+    void TakePlayer(CarAcceleration* car, engine::Ref<OfficialTimer> record) override;
+
     const engine::CallTable& Calls() const override;
     void OnCreate() override;
     void OnFrame() override;
@@ -159,5 +171,4 @@ private:
     bool RaceFinished() const;
 
     bool pauseSliding_ = false;  ///< The pause routine is in its wait; requests meanwhile are ignored.
-    static inline engine::Ref<Navigation_InGame> _instance;
 };

@@ -322,6 +322,39 @@ SimpleProgressBar& Box::Progress(int segments) const {
     return bar;
 }
 
+engine::gui::Slider& Box::Slider(std::string_view name, bool vertical, Length thickness,
+                                 engine::Color railColor, engine::Color fillColor) const {
+    engine::Object& o = Child(*object_, name);
+    auto& slider = o.AddComponent<engine::gui::Slider>();
+    slider.vertical = vertical;
+    slider.interactable = false;
+    // Rail and fill are `thickness` across; along, the rail stretches over the slider and the slider sets
+    // the fill's anchors from 0 to the value.
+    const engine::gui::Length2 band =
+        vertical ? engine::gui::Length2{thickness, Px(0)} : engine::gui::Length2{Px(0), thickness};
+    auto rounded = [thickness](engine::Object& part, engine::Color color) -> Sprite& {
+        auto& sprite = part.AddComponent<Sprite>();
+        sprite.shape = Sprite::Shape::Rounded;
+        sprite.cornerRadius = thickness * 0.5f;
+        sprite.color = color;
+        return sprite;
+    };
+    engine::Object& rail = Child(o, "Rail");
+    engine::gui::Layout& railLayout = rail.GetComponent<engine::gui::Layout>()
+                                          ->Anchor({0.5f, 0.5f})
+                                          .Offset(Px(0), Px(0))
+                                          .Sized(band.x, band.y);
+    (vertical ? railLayout.anchorMin.y : railLayout.anchorMin.x) = 0;
+    (vertical ? railLayout.anchorMax.y : railLayout.anchorMax.x) = 1;
+    rounded(rail, railColor);
+    engine::Object& fill = Child(rail, "Fill");
+    const engine::Vec2 start = vertical ? engine::Vec2{0.5f, 0} : engine::Vec2{0, 0.5f};
+    slider.fill =
+        fill.GetComponent<engine::gui::Layout>()->Anchor(start).Offset(Px(0), Px(0)).Sized(band.x, band.y);
+    rounded(fill, fillColor).blocksPointer = false;
+    return slider;
+}
+
 Box Box::Notice(State state, std::string_view heading, std::string_view line) const {
     engine::Object& o = Child(*object_, "Notice");
     o.GetComponent<engine::gui::Layout>()->Band(0.5f, Px(0), kMargin);

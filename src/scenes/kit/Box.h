@@ -22,6 +22,7 @@
 #include "engine/gui/Label.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/ShapeGraphic.h"
+#include "engine/gui/Slider.h"
 #include "engine/gui/Sprite.h"
 #include "engine/gui/Stack.h"
 #include "engine/scene/Object.h"
@@ -105,6 +106,11 @@ public:
     PagingMarker& Waiting(int dots = 4) const;
     /// A bar of `segments` segments filling this box's width, none filled.
     SimpleProgressBar& Progress(int segments = 10) const;
+    /// A slider that shows a value its screen sets and takes no pointer itself: a rounded rail
+    /// `thickness` across, the slider's whole length, and a fill in `fillColor` from its start to the
+    /// value. Place it with Place(slider); a thumb, when it has one, goes in its object.
+    engine::gui::Slider& Slider(std::string_view name, bool vertical, Length thickness,
+                                engine::Color railColor, engine::Color fillColor) const;
     /// A line of news or help that is not pressed: an icon in a disc, a bold title and a dim line.
     Box Item(content::Icon icon, std::string_view title, std::string_view line) const;
     /// A face for a state, centred: its mark, a heading and a line under it. Returns its box.

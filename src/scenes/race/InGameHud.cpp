@@ -148,26 +148,12 @@ void BuildHudControls(const kit::Panel& panel, Navigation_InGame& screen) {
     const kit::Box& content = panel;
     kit::PinTo(content.IconButton(content::Icon::Pause, "Pause").Calls(screen, "PauseGame"), {0, 1});
 
-    // The throttle along the right edge, under the times: a rail, its fill and a thumb.
-    Object& bar = Spot(content.Object(), "Throttle", {1, 0}, {Px(0), Vh(2)}, {Vh(16), Vh(66)});
+    // The throttle along the right edge, under the times: the kit's slider, which the screen works (the GUI
+    // only shows it), and a thumb.
+    auto& slider = content.Slider("Throttle", true, Vh(3.4f), theme::kPanel.WithAlpha(0.85f), theme::kAccent);
+    kit::Place(slider).Anchor({1, 0}).Offset(Px(0), Vh(2)).Sized(Vh(16), Vh(66));
+    Object& bar = slider.Object();
     bar.SetTag("Slider");
-    auto& slider = bar.AddComponent<engine::gui::Slider>();
-    slider.vertical = true;
-    slider.interactable = false;  // the screen works it; the GUI only shows it
-    Object& rail = Spot(bar, "Rail", {0.5f, 0.5f}, {Px(0), Px(0)}, {Vh(3.4f), Px(0)});
-    rail.GetComponent<engine::gui::Layout>()->anchorMin.y = 0;
-    rail.GetComponent<engine::gui::Layout>()->anchorMax.y = 1;
-    auto& railSprite = rail.AddComponent<engine::gui::Sprite>();
-    railSprite.shape = engine::gui::Sprite::Shape::Rounded;
-    railSprite.cornerRadius = Vh(1.7f);
-    railSprite.color = theme::kPanel.WithAlpha(0.85f);
-    Object& fill = Spot(rail, "Fill", {0.5f, 0}, {Px(0), Px(0)}, {Vh(3.4f), Px(0)});
-    auto& fillSprite = fill.AddComponent<engine::gui::Sprite>();
-    fillSprite.shape = engine::gui::Sprite::Shape::Rounded;
-    fillSprite.cornerRadius = Vh(1.7f);
-    fillSprite.color = theme::kAccent;
-    fillSprite.blocksPointer = false;
-    slider.fill = *fill.GetComponent<engine::gui::Layout>();
     Object& thumb = Spot(bar, "Thumb", {0.5f, 0.5f}, {Px(0), Px(0)}, {Vh(14), Vh(10)});
     auto& thumbSprite = thumb.AddComponent<engine::gui::Sprite>();
     thumbSprite.shape = engine::gui::Sprite::Shape::Rounded;
@@ -191,21 +177,8 @@ void BuildHudControls(const kit::Panel& panel, Navigation_InGame& screen) {
     engine::gui::Label& speed = gauge.Text("SPEED", TextStyle::Caption);
     speed.align = engine::TextAlign::Left;
     kit::Place(speed).Sized(Vh(12), kit::kCaptionText * 1.2f).Anchor({0, 0.5f});
-    Object& meter = Spot(gauge.Object(), "Velocimeter", {1, 0.5f}, {Px(0), Px(0)}, {Vh(22), Vh(2.2f)});
-    auto& meterBack = meter.AddComponent<engine::gui::Sprite>();
-    meterBack.shape = engine::gui::Sprite::Shape::Rounded;
-    meterBack.cornerRadius = Vh(1.1f);
-    meterBack.color = theme::kBackgroundLow;
-    Object& meterFill = Spot(meter, "Fill", {0, 0.5f}, {Px(0), Px(0)}, {Px(0), Px(0)});
-    meterFill.GetComponent<engine::gui::Layout>()->anchorMin.y = 0;
-    meterFill.GetComponent<engine::gui::Layout>()->anchorMax.y = 1;
-    auto& meterFillSprite = meterFill.AddComponent<engine::gui::Sprite>();
-    meterFillSprite.shape = engine::gui::Sprite::Shape::Rounded;
-    meterFillSprite.cornerRadius = Vh(1.1f);
-    meterFillSprite.color = theme::kSelected;
-    auto& velocimeter = meter.AddComponent<engine::gui::Slider>();
-    velocimeter.fill = *meterFill.GetComponent<engine::gui::Layout>();
-    velocimeter.interactable = false;
+    auto& velocimeter = gauge.Slider("Velocimeter", false, Vh(2.2f), theme::kBackgroundLow, theme::kSelected);
+    kit::Place(velocimeter).Anchor({1, 0.5f}).Offset(Px(0), Px(0)).Sized(Vh(22), Vh(2.2f));
     screen.playerVelocimeter = velocimeter;
 
     for (auto [name, text, colour, field] :

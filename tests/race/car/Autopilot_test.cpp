@@ -2,7 +2,7 @@
 #include "RaceFixture.h"
 #include "engine/input/Input.h"
 #include "race/car/RaceAutopilot.h"
-#include "race/screens/Navigation_InGame.h"
+#include "race/car/ThrottleStick.h"
 
 using namespace race_test;
 
@@ -32,7 +32,7 @@ TEST_F(RaceTest, TheAutopilotWorksTheThrottleStickWhileTheRaceLives) {
 TEST(RaceAutopilotPush, TheStickReadsTheWantedThrottleOrTheNearestTheScreenCanGive) {
     // Throttle wanted, the screen's throttle now, the frame's game seconds; what the stick then reads
     // forward, or where the screen's throttle ends when it is let go (below the screen's dead zone).
-    const float least = -Navigation_InGame::STICK_DEAD_ZONE;
+    const float least = -ThrottleStick::kDeadZone;
     const struct {
         float wanted, now, frame, reads;
     } cases[] = {

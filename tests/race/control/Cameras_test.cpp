@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "RaceControlFixture.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 

@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "RaceControlFixture.h"
 #include "engine/gui/ImmediateGui.h"
 #include "race/control/CameraFadeEX.h"
 #include "race/control/CameraPathAnimator.h"
@@ -31,11 +31,10 @@ protected:
         Frames(1);
     }
     float Alpha() const { return fade->m_CurrentScreenOverlayColor.a; }
-    /// Whether the in-race screen was set up: a short while after, its HUD names the player's slot.
+    /// Whether race control asked the in-race screen to bring its HUD, a short while on.
     bool ScreenSetUp() {
         Frames(15);
-        return race.screen->playerCurrentSlot->Text() ==
-               "SLOT " + std::to_string(race.spawner->playercar + 1);
+        return race.screen->Asked("hud");
     }
     bool Handed() const { return !rig; }
     /// Whether the last paint pass queued a full-screen quad in front of everything.
@@ -74,7 +73,7 @@ TEST_F(FlyOverTest, TapDuringTheFirstFadeInHandsOverAtOnce) {
     engine::Input::Feed(down);
     Frames(1);
     EXPECT_TRUE(race.spawner->CanStart);
-    EXPECT_TRUE(race.screen->semaforo->ActiveSelf());
+    EXPECT_TRUE(race.screen->Asked("lights"));
     EXPECT_TRUE(mainCamera->ActiveSelf());
     Frames(1);
     EXPECT_TRUE(Handed()) << "the rig is removed, overlay and all";
@@ -135,4 +134,33 @@ TEST_F(FlyOverTest, GhostRaceWithoutItsGhostShowsNoFades) {
     EXPECT_EQ(Alpha(), 0);
     EXPECT_FALSE(OverlayDrawn());
     GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
+}
+
+TEST_F(FlyOverTest, RaceControlAsksTheScreenInTheRacesOrder) {
+    // The player on the grid, the HUD kept out of the fly-over, the HUD and the lights at the hand-over.
+    Build(1);
+    EXPECT_EQ(race.screen->asked, (std::vector<std::string>{"player", "fly-over"}));
+    engine::InputEvent key;
+    key.kind = engine::InputEvent::Kind::KeyDown;
+    key.key = engine::Key::Space;
+    engine::Input::Feed(key);
+    Frames(2);
+    ASSERT_TRUE(Handed());
+    EXPECT_EQ(race.screen->asked, (std::vector<std::string>{"player", "fly-over", "hud", "lights"}));
+}
+
+TEST_F(FlyOverTest, WithoutAScreenRaceControlStillHandsOverAndCountsDown) {
+    Build(1);
+    engine::Object::DestroyNow(race.screen->Object());
+    EXPECT_EQ(InRaceScreen::Registered(), nullptr) << "a destroyed screen counts as absent";
+    engine::InputEvent key;
+    key.kind = engine::InputEvent::Kind::KeyDown;
+    key.key = engine::Key::Space;
+    engine::Input::Feed(key);
+    Frames(2);
+    EXPECT_TRUE(Handed());
+    EXPECT_TRUE(race.spawner->CanStart);
+    const float countdown = race.spawner->countdown;
+    Frames(2);
+    EXPECT_LT(race.spawner->countdown, countdown);
 }

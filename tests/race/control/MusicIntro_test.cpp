@@ -1,6 +1,6 @@
 #include <set>
 
-#include "RaceFixture.h"
+#include "RaceControlFixture.h"
 #include "core/config/Prefabs.h"
 #include "engine/anim/SmoothLookAt.h"
 #include "race/control/IntroStartCars.h"

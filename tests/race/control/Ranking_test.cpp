@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "RaceControlFixture.h"
 #include "engine/physics/RigidBody.h"
 
 namespace {
@@ -166,7 +166,7 @@ TEST_F(RankingTest, AfterTheFinishCarsStandOnThePodiumInRaceOrder) {
         EXPECT_TRUE(car.GetComponent<engine::RigidBody>()->isKinematic);
     }
     EXPECT_EQ(race.camera->cameran, FollowCar::kRaceOver);
-    EXPECT_TRUE(race.screen->endGameCalled) << "the results are called";
+    EXPECT_TRUE(race.screen->Asked("results")) << "the results are called";
     expected[1]->Whois().SetPosition({0, 50, 0});
     Frames(1);
     EXPECT_EQ(expected[1]->Whois().Position(), race.spawner->SpotPosition[1]) << "parked every frame";

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "RaceFixture.h"
+#include "RaceControlFixture.h"
 #include "core/NetworkRecordsHandOff.h"
 
 namespace {
@@ -106,8 +106,8 @@ TEST_F(SpawnerTest, PlayersCarIsWiredToCameraModelAndLane) {
     EXPECT_EQ(race.camera->target, &car);
     EXPECT_EQ(race.camera->targetfront, car.FindChild("train"));
     EXPECT_EQ(race.camera->targetacel, acel);
-    EXPECT_EQ(race.model->playerCarMechanic, acel);
-    EXPECT_EQ(race.model->playerCarData, race.spawner->player);
+    EXPECT_EQ(race.screen->playerCar, acel);
+    EXPECT_EQ(race.screen->playerRecord, race.spawner->player);
     for (int i = 0; i < 4; ++i) {
         auto* each = race.spawner->ingamecars[i]->GetComponent<CarAcceleration>();
         EXPECT_EQ(each->slotNumber, i);
@@ -194,9 +194,9 @@ TEST_F(CountdownTest, HeldUntilAllowedAndThenTheLightsShow) {
     Frames(600);
     EXPECT_EQ(race.spawner->countdown, held);
     EXPECT_FALSE(race.spawner->Started);
-    EXPECT_FALSE(race.screen->semaforo->ActiveSelf());
+    EXPECT_FALSE(race.screen->Asked("lights"));
     race.spawner->SetCanStart();
-    EXPECT_TRUE(race.screen->semaforo->ActiveSelf());
+    EXPECT_TRUE(race.screen->Asked("lights"));
     Frames(2);
     EXPECT_LT(race.spawner->countdown, held);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Race control's tests: an engine on a hand-moved clock with physics, a save store of its own, and a
 // small race scene: twenty car templates (each a car with a timing record and a front "train", without
-// a body: nothing moves them but race control), four grid spots and lane starts, the podium spots, the
-// in-race model and screen (its HUD slot label only), a race camera, the ranking and the spawner.
+// a body: nothing moves them but race control), four grid spots and lane starts, the podium spots, a
+// stand-in for the in-race screen that notes what race control asks of it, a race camera, the ranking
+// and the spawner. Race control's tests need no screen of the game.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GlobalInfo.h"
@@ -36,12 +38,11 @@
 #include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
 #include "race/control/FollowCar.h"
+#include "race/control/InRaceScreen.h"
 #include "race/control/Instanciador.h"
 #include "race/control/MusicControl.h"
 #include "race/control/OfficialTimer.h"
 #include "race/control/PositionControl.h"
-#include "race/screens/Functionality_InGame.h"
-#include "race/screens/Navigation_InGame.h"
 
 /// A silent clip of `seconds`.
 inline engine::AudioClipPtr SilentClip(double seconds) {
@@ -76,12 +77,39 @@ inline void RegisterRaceResources() {
     }
 }
 
+/// The in-race screen as race control sees it: it notes each call, in order, and keeps the player it was
+/// handed.
+class StandInScreen : public engine::Behaviour, public InRaceScreen {
+public:
+    std::vector<std::string> asked;  ///< "fly-over", "hud", "lights", "player", "results", in order.
+    engine::Ref<CarAcceleration> playerCar;
+    engine::Ref<OfficialTimer> playerRecord;
+
+    /// Whether race control asked `what` at least once.
+    bool Asked(std::string_view what) const {
+        for (const std::string& a : asked) {
+            if (a == what) return true;
+        }
+        return false;
+    }
+
+    void OnCreate() override { InRaceScreen::Register(*this, *this); }
+    void HideHudDuringFlyOver() override { asked.emplace_back("fly-over"); }
+    void BeginHud() override { asked.emplace_back("hud"); }
+    void ShowStartLights() override { asked.emplace_back("lights"); }
+    void ShowResults() override { asked.emplace_back("results"); }
+    void TakePlayer(CarAcceleration* car, engine::Ref<OfficialTimer> record) override {
+        asked.emplace_back("player");
+        playerCar = car;
+        playerRecord = std::move(record);
+    }
+};
+
 /// Handles on what the race scene builder made.
 struct RaceScene {
     engine::Ref<Instanciador> spawner;
     engine::Ref<PositionControl> ranking;
-    engine::Ref<Functionality_InGame> model;
-    engine::Ref<Navigation_InGame> screen;
+    engine::Ref<StandInScreen> screen;
     engine::Ref<FollowCar> camera;
 };
 
@@ -133,8 +161,8 @@ protected:
         }
     }
 
-    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up). The screen
-    /// puts the game at the race's time scale as it is made; the test's own scale is kept instead.
+    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up), at the test's own
+    /// time scale.
     RaceScene LoadRace(const std::string& scene) {
         auto made = std::make_shared<RaceScene>();
         const float scale = engine::Time::Scale();
@@ -162,12 +190,7 @@ protected:
     /// The race scene's objects, wired as a race scene's builder would.
     static RaceScene BuildRace() {
         RaceScene s;
-        s.model = engine::Object::Create("Model").AddComponent<Functionality_InGame>();
-        s.screen = engine::Object::Create("Screen").AddComponent<Navigation_InGame>();
-        s.screen->playerCurrentSlot = engine::Object::Create("Slot").AddComponent<engine::gui::Label>();
-        engine::Object& lights = engine::Object::Create("Semaforo");
-        lights.SetActive(false);
-        s.screen->semaforo = lights;
+        s.screen = engine::Object::Create("Screen").AddComponent<StandInScreen>();
         engine::Object& cam = engine::Object::Create("RaceCamera");
         cam.AddComponent<engine::Camera>();
         s.camera = cam.AddComponent<FollowCar>();
