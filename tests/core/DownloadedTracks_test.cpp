@@ -154,7 +154,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-events-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
         server.Set(SendStatistics::PATH, "ignored");

@@ -90,7 +90,7 @@ TEST_F(Loader, OwnedItemArraysGrowButAreNeverCut) {
          "False|False|False|False|False|False|False|False|True",
          25, false}};
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::DeleteAll();
         PlayerPrefsX::SetString("Cars", c.stored);
         GlobalInfo::LoadAllPlayerPrefsVariables();
@@ -138,7 +138,7 @@ TEST_F(Loader, StoredNumbersThatWouldBeBadIndexesReadAsZero) {
         {"1", "0", "22|7|0|0|6|0|0|0|9", 25, 1, 0, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::DeleteAll();
         PlayerPrefsX::SetString("difficulty", c.difficulty);
         PlayerPrefsX::SetString("camera", c.camera);

@@ -103,16 +103,8 @@ protected:
         EXPECT_NE(mkdtemp(pattern.data()), nullptr);
         storeFolder = pattern;
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
+        GlobalInfo::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
-        GlobalInfo::difficulty = 0;
-        GlobalInfo::cameraSec = 0;
-        GlobalInfo::isCustomTrack = false;
-        GlobalInfo::volumemusic = 1;
-        GlobalInfo::Equipments = std::vector<int>(50);
-        GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
-        GlobalInfo::BestTimeByTrack = std::vector<float>(30);
-        GlobalInfo::TotalTimes = std::vector<float>(30);
     }
     ~RaceTest() override {
         engine.Shutdown();

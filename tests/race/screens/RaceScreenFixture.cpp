@@ -37,7 +37,7 @@ RaceScreenTest::RaceScreenTest() {
     engine.AddSystem(input);
     engine.AddSystem(physics);
     engine.AddSystem(gui);
-    ResetGameState();
+    GlobalInfo::Reset();
     std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-race-XXXXXX").string();
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     storeFolder = pattern;
