@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
@@ -20,19 +21,13 @@
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-core-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         GlobalInfo::Reset();
         engine::Log::SetListener([this](engine::LogLevel level, std::string_view line) {
             if (level != engine::LogLevel::Info) logged.emplace_back(line);
         });
         Restart();
     }
-    void TearDown() override {
-        engine::Log::SetListener(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { engine::Log::SetListener(nullptr); }
 
     std::string DatabasePath() const { return (folder / "database.json").string(); }
 
@@ -70,6 +65,7 @@ protected:
         return names;
     }
 
-    std::filesystem::path folder;
+    TempDir temp{"core"};
+    const std::filesystem::path& folder = temp.Path();
     std::vector<std::string> logged;  ///< Warnings and errors, in order.
 };

@@ -215,7 +215,7 @@ TEST_F(KitScreensTest, KitScreensFitFromFourByThreeToTwentyOneByNineAndAfterEver
             ExpectLaidOutWell(scene);
         }
         driver.reset();
-        std::filesystem::remove_all(dataDir);
+        data.Clear();
     }
 }
 

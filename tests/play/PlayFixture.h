@@ -2,7 +2,6 @@
 // Plays the real game through the drive tool's driver, with a data folder of its own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,20 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "TempDir.h"
 #include "drive/Driver.h"
 #include "engine/host/Log.h"
 #include "engine/scene/World.h"
 
 class PlayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Named by the test and the process, so that runs side by side never share one.
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-    }
     void TearDown() override {
         engine::Log::SetListener(nullptr);
         // An error the game logs fails the test, whether a script or a bare frame met it.
@@ -32,7 +24,6 @@ protected:
             EXPECT_EQ(engine::Log::ErrorCount() - errorsAtStart, expectedErrors) << "errors logged (above)";
         }
         driver.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     /// Starts the game on `scene` (the first scene when empty).
@@ -79,7 +70,8 @@ protected:
         return -1;
     }
 
-    std::filesystem::path dataDir;
+    TempDir data{"play"};  ///< The data folder, named by the test and the process.
+    const std::filesystem::path& dataDir = data.Path();
     std::unique_ptr<drive::Driver> driver;
     int errorsAtStart = 0;
     int expectedErrors = 0;  ///< Errors a test provokes on purpose.

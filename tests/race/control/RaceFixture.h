@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/config/Prefabs.h"
 #include "core/store/PlayerPrefsX.h"
@@ -99,9 +100,6 @@ protected:
         engine.AddSystem(physics);
         RegisterRaceResources();
         // The results save the store: into a folder of the test's own.
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-control-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        storeFolder = pattern;
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
         GlobalInfo::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
@@ -115,7 +113,6 @@ protected:
         engine::Input::Reset();
         engine::Time::SetScale(1);
         GlobalInfo::PlayerPrefsLoaded = false;
-        std::filesystem::remove_all(storeFolder);
     }
 
     void Frames(int n, double dt = kFrame) {
@@ -204,5 +201,5 @@ protected:
     engine::InputSystem input;
     engine::gui::GuiSystem gui;
     engine::PhysicsSystem physics;
-    std::filesystem::path storeFolder;
+    TempDir storeFolder{"control"};
 };
