@@ -50,6 +50,10 @@ std::string GlobalInfo::KEY_BEAT_GHOST_14_TRACKS() {
     return AchievementKey("KeyBeatGhost14Tracks");
 }
 
+void GlobalInfo::Reset() {
+    state_ = GlobalState{};
+}
+
 std::string GlobalInfo::PlayerName() {
     return playerNameLoad.value_or("");
 }

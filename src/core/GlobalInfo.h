@@ -1,8 +1,10 @@
 #pragma once
-// GlobalInfo: the game's process-wide state. Every member is static, lives from process start to its
-// end, survives every scene change and is read and written directly by screens, races and requests.
-// The persistent part is filled from the save store by LoadAllPlayerPrefsVariables and written back
-// by the progress and settings savers; the coin balance is camouflaged and goes through the coin
+// GlobalInfo: the game's process-wide state, its constants and the rules over them. Every member is
+// static, lives from process start to its end, survives every scene change and is read and written
+// directly by screens, races and requests. The state itself is one GlobalState record (its fields,
+// their units and their start values are written there); the names here refer to its fields. The
+// persistent part is filled from the save store by LoadAllPlayerPrefsVariables and written back by
+// the progress and settings savers; the coin balance is camouflaged and goes through the coin
 // operations only.
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalState.h"
 #include "engine/scene/Component.h"
 
 class CustomTrackInfo;
@@ -19,72 +22,65 @@ class Object;
 }
 
 class GlobalInfo : public engine::Behaviour {
+    /// The one record of the state, which the names below refer to. It comes first, since a static
+    /// member's initialiser sees only what is declared before it.
+    static inline GlobalState state_;
+
 public:
     /// The race mode of the current or last race; the ranking screen shows the names in capitals.
-    enum class GameModes {
-        Practice = 0,
-        Championship = 1,
-        ExtraTracks = 2,
-        GhostMode = 3,
-        YourTracks = 4,
-        Contest = 5,
-        Community = 6
-    };
+    using GameModes = GlobalState::GameModes;
     /// The race camera; `cameraSec` holds these numbers as a plain int.
     enum class CameraMode { TOP = 0, RACER = 1, PERSPEC = 2 };
 
-    // ---- Options ("camera", "volumemusic", "volumefx", "difficulty", "playerName", "playerEmail")
-    static inline int cameraSec = 0;                          ///< Race camera, a CameraMode number.
-    static inline float volumemusic = 1.0f;                   ///< Music volume, 0 to 1.
-    static inline float volumefx = 1.0f;                      ///< Effect volume, 0 to 1.
-    static inline int difficulty = 0;                         ///< 0 easy, 1 normal, 2 hard.
-    static inline std::optional<std::string> playerNameLoad;  ///< The player's name; none until loaded.
-    static inline std::string PlayerEmail;  ///< The older screens' e-mail address; "" when none.
+    // ---- The state: each name is a field of the one GlobalState, documented there
+    // Options
+    static inline int& cameraSec = state_.saved.cameraSec;
+    static inline float& volumemusic = state_.saved.volumemusic;
+    static inline float& volumefx = state_.saved.volumefx;
+    static inline int& difficulty = state_.saved.difficulty;
+    static inline std::optional<std::string>& playerNameLoad = state_.saved.playerNameLoad;
+    static inline std::string& PlayerEmail = state_.saved.PlayerEmail;
+    // Coins: only through getGrana, setGrana, addToGrana and subFromGrana
+    static inline uint32_t& money = state_.saved.money;
+    static inline int& camuflagemGrana = state_.run.camuflagemGrana;
+    // Progress
+    static inline std::array<std::vector<int>, 3>& PositionsByTrack = state_.saved.PositionsByTrack;
+    static inline std::vector<float>& BestTimeByTrack = state_.saved.BestTimeByTrack;
+    static inline std::vector<int>& LastSlots = state_.saved.LastSlots;
+    static inline std::vector<float>& TotalTimes = state_.saved.TotalTimes;
+    static inline int& numberGhostBeated = state_.saved.numberGhostBeated;
+    static inline int& nivelNoviceCompletado = state_.saved.nivelNoviceCompletado;
+    static inline int& nivelAdvancedCompletado = state_.saved.nivelAdvancedCompletado;
+    static inline int& nivelProCompletado = state_.saved.nivelProCompletado;
+    static inline int& nivelExtraTracksCompletado = state_.saved.nivelExtraTracksCompletado;
+    static inline int& IsFirstTimeOnGhostMode = state_.saved.IsFirstTimeOnGhostMode;
+    static inline int& UnlockedAdvancedLevel = state_.run.UnlockedAdvancedLevel;
+    static inline int& UnlockedProLevel = state_.run.UnlockedProLevel;
+    // Owned items and the equipped set-up
+    static inline std::vector<bool>& Cars = state_.saved.Cars;
+    static inline std::vector<bool>& Chassi = state_.saved.Chassi;
+    static inline std::vector<bool>& Wheel = state_.saved.Wheel;
+    static inline std::vector<bool>& Engine = state_.saved.Engine;
+    static inline std::vector<int>& Equipments = state_.saved.Equipments;
+    // Race hand-off and per-run values
+    static inline int& categorySelected = state_.run.categorySelected;
+    static inline bool& isQuickPlay = state_.run.isQuickPlay;
+    static inline bool& isCustomTrack = state_.run.isCustomTrack;
+    static inline GameModes& currentGameMode = state_.run.currentGameMode;
+    static inline bool& GhostModeEnabled = state_.run.GhostModeEnabled;
+    static inline bool& GhostDataLoadedSucessful = state_.run.GhostDataLoadedSucessful;
+    static inline std::optional<std::string>& PlayerCountryCode = state_.run.PlayerCountryCode;
+    static inline bool& sessionsStarted = state_.run.sessionsStarted;
+    static inline bool& showMessageUGCCommunity = state_.run.showMessageUGCCommunity;
+    static inline bool& showMessageUGCContest = state_.run.showMessageUGCContest;
+    static inline int& isParticipatingContest = state_.saved.isParticipatingContest;
+    static inline int& contestWarningTimes = state_.saved.contestWarningTimes;
+    static inline int& likedInFacebook = state_.saved.likedInFacebook;
+    static inline float& luz = state_.run.luz;
+    static inline bool& PlayerPrefsLoaded = state_.run.PlayerPrefsLoaded;
 
-    // ---- Coins: only through getGrana, setGrana, addToGrana and subFromGrana
-    static inline uint32_t money = 0;       ///< The balance, camouflaged.
-    static inline int camuflagemGrana = 0;  ///< Rotation width of the camouflage, 5 to 24 once set.
-
-    // ---- Progress
-    static inline std::array<std::vector<int>, 3> PositionsByTrack{
-        std::vector<int>(20), std::vector<int>(20),
-        std::vector<int>(20)};  ///< [difficulty][track]: 0 never, 1 won, 2-4.
-    static inline std::vector<float> BestTimeByTrack = std::vector<float>(30);  ///< Best lap, s; 0 none.
-    static inline std::vector<int> LastSlots = std::vector<int>(30);            ///< A lane per track.
-    static inline std::vector<float> TotalTimes = std::vector<float>(30);  ///< Best race total, s; 0 none.
-    static inline int numberGhostBeated = 0;           ///< Ghost races finished faster than the ghost.
-    static inline int nivelNoviceCompletado = 0;       ///< 1 once the novice prize car was awarded.
-    static inline int nivelAdvancedCompletado = 0;     ///< 1 once the advanced prize car was awarded.
-    static inline int nivelProCompletado = 0;          ///< 1 once the pro prize car was awarded.
-    static inline int nivelExtraTracksCompletado = 0;  ///< 1 once the last prize car was awarded.
-    static inline int IsFirstTimeOnGhostMode = 0;      ///< 1 once ghost mode's introduction was shown.
-    static inline int UnlockedAdvancedLevel = 0;       ///< The older track screen found advanced open.
-    static inline int UnlockedProLevel = 0;            ///< The older track screen found pro open.
-
-    // ---- Owned items and the equipped set-up
-    static inline std::vector<bool> Cars = std::vector<bool>(20);  ///< By car id; 16-19 prize cars.
-    static inline std::vector<bool> Chassi = std::vector<bool>(6);
-    static inline std::vector<bool> Wheel = std::vector<bool>(6);
-    static inline std::vector<bool> Engine = std::vector<bool>(6);
-    static inline std::vector<int> Equipments =
-        std::vector<int>(50);  ///< 0 car, 1 chassis, 4 tyre, 8 engine, 7 refill.
-
-    // ---- Race hand-off and per-run values
-    static inline int categorySelected = 0;    ///< First track of a category: 0, 6, 11 or 14.
-    static inline bool isQuickPlay = false;    ///< A practice or quick race runs.
-    static inline bool isCustomTrack = false;  ///< The race runs on a player-built track.
-    static inline GameModes currentGameMode = GameModes::Championship;
-    static inline bool GhostModeEnabled = false;          ///< This loading is a ghost-mode loading.
-    static inline bool GhostDataLoadedSucessful = false;  ///< The last ghost download produced a ghost.
-    static inline std::optional<std::string> PlayerCountryCode;  ///< Never determined; sent as "".
-    static inline bool sessionsStarted = false;                  ///< "Session_Started" was reported.
-    static inline bool showMessageUGCCommunity = true;           ///< The community screen's content warning.
-    static inline bool showMessageUGCContest = true;             ///< The contest screen's content warning.
-    static inline int isParticipatingContest = 0;                ///< 1 once signed up for the contest.
-    static inline int contestWarningTimes = 0;                   ///< Times the contest invitation came up.
-    static inline int likedInFacebook = 0;                       ///< 1 once the social page was opened.
-    static inline float luz = 0.25f;                             ///< Race camera headlight brightness.
-    static inline bool PlayerPrefsLoaded = false;                ///< The loader has run in this process.
+    /// Puts every field of the state back to its value at process start (the settings stay).
+    static void Reset();
 
     // ---- Scene names
     /// The 20 built-in race scenes by track index, then the prize scene.
@@ -92,16 +88,17 @@ public:
         "Pista00", "Pista01", "Pista02", "Pista03", "Pista04", "Pista05", "Pista06",
         "Pista07", "Pista08", "Pista09", "Pista10", "Pista11", "Pista12", "Pista13",
         "Pista14", "Pista15", "Pista16", "Pista17", "Pista18", "Pista19", "FinalDeJogo"};
-    static inline std::string loadingStartDatabase = "Loading_Veyra_Starting_Database_Mobile_New";
-    static inline std::string loading = "Loading_Veyra_Mobile_New";
-    static inline std::string novice = "TrackselectionNovice_Veyra_Mobile";
+    static inline const std::string loadingStartDatabase = "Loading_Veyra_Starting_Database_Mobile_New";
+    static inline const std::string loading = "Loading_Veyra_Mobile_New";
+    static inline const std::string novice = "TrackselectionNovice_Veyra_Mobile";
 
     // ---- Fixed values sent to the web server and used by the race
     static inline const std::string PLATFORM = "Android";
     static inline const std::string VERSION = "207";
     static inline const std::string STORE = "PSN";
     static inline const std::string APP_NAME = "Ravolt+ Ravolt Racing";
-    /// Scheme and host of the web server: the --server setting; empty means none.
+    /// Scheme and host of the web server: the --server setting, filled by the app before the first
+    /// scene; empty means none. A setting, not state: Reset leaves it.
     static inline std::string DOMAIN_SERVER;
     static inline const std::string CONTEST_YES = "1";
     static inline const std::string CONTEST_NO = "0";

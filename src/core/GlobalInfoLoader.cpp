@@ -52,10 +52,17 @@ void LoadProgress(const char* key, std::vector<T>& field, T fill) {
     }
 }
 
+/// The table as stored, its damaged rows and its list mended, or never finished everywhere and stored.
 void LoadPositions() {
-    if (stored::ReadPositions()) return;
-    for (std::vector<int>& row : GlobalInfo::PositionsByTrack) std::fill(row.begin(), row.end(), 0);
-    stored::WritePositions();
+    switch (stored::ReadPositions()) {
+        case stored::Positions::Read:
+            return;
+        case stored::Positions::Missing:
+            for (std::vector<int>& row : GlobalInfo::PositionsByTrack) std::fill(row.begin(), row.end(), 0);
+            [[fallthrough]];
+        case stored::Positions::Mended:
+            stored::WritePositions();
+    }
 }
 
 int LoadFlag(const char* key) {

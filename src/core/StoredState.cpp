@@ -1,6 +1,8 @@
 #include "core/StoredState.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -101,18 +103,21 @@ bool ReadProgress(std::string_view key, std::vector<int>& field, int fill) {
     return Read(key, field, fill);
 }
 
-bool ReadPositions() {
+Positions ReadPositions() {
     constexpr size_t kTracks = 20;
-    if (!PlayerPrefsX::HasKey("PositionsByTrack")) return false;
-    std::optional<std::vector<std::vector<int>>> rows = PlayerPrefsX::GetIntArrayJagged("PositionsByTrack");
-    if (!rows) return false;
+    std::array<std::vector<int>, 3>& table = GlobalInfo::PositionsByTrack;
+    PlayerPrefsX::IntArrayRows stored = PlayerPrefsX::GetIntArrayRows("PositionsByTrack", table.size());
+    if (!stored.stored) return Positions::Missing;
+    bool whole = stored.listed;
     // A table of more rows than difficulties keeps its first three.
-    for (size_t i = 0; i < GlobalInfo::PositionsByTrack.size(); ++i) {
-        std::vector<int> row = i < rows->size() ? std::move((*rows)[i]) : std::vector<int>();
-        PadTo(row, kTracks, 0);
-        GlobalInfo::PositionsByTrack[i] = std::move(row);
+    for (size_t i = 0; i < table.size(); ++i) {
+        std::optional<std::vector<int>> row =
+            i < stored.rows.size() ? std::move(stored.rows[i]) : std::vector<int>();
+        if (!row) whole = false;
+        table[i] = row.value_or(std::vector<int>());
+        PadTo(table[i], kTracks, 0);
     }
-    return true;
+    return whole ? Positions::Read : Positions::Mended;
 }
 
 void WritePositions() {

@@ -26,8 +26,15 @@ void CheckEquipments();
 /// `field` alone, when the key is missing or does not read.
 bool ReadProgress(std::string_view key, std::vector<float>& field, float fill);
 bool ReadProgress(std::string_view key, std::vector<int>& field, int fill);
-/// The same for the table of positions: three rows of at least 20 tracks.
-bool ReadPositions();
+/// What ReadPositions found of the table of positions.
+enum class Positions {
+    Missing,  ///< Neither the list nor a row is stored; the table is left alone.
+    Read,     ///< Every row as stored.
+    Mended,   ///< A row did not read (it reads as never finished) or the list did not list the rows.
+};
+/// Reads the table of positions, three rows of at least 20 tracks, each row on its own: a damaged
+/// row or list costs no other row. A Mended table should be written back.
+Positions ReadPositions();
 /// Writes GlobalInfo.PositionsByTrack under "PositionsByTrack", one sub-key per row.
 void WritePositions();
 

@@ -12,61 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/host/Log.h"
 
-/// Puts every GlobalInfo value that the player-state code touches back to its start-of-process value.
-inline void ResetGameState() {
-    GlobalInfo::cameraSec = 0;
-    GlobalInfo::volumemusic = 1.0f;
-    GlobalInfo::volumefx = 1.0f;
-    GlobalInfo::difficulty = 0;
-    GlobalInfo::playerNameLoad.reset();
-    GlobalInfo::PlayerEmail.clear();
-    GlobalInfo::money = 0;
-    GlobalInfo::camuflagemGrana = 0;
-    GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
-    GlobalInfo::BestTimeByTrack = std::vector<float>(30);
-    GlobalInfo::LastSlots = std::vector<int>(30);
-    GlobalInfo::TotalTimes = std::vector<float>(30);
-    GlobalInfo::numberGhostBeated = 0;
-    GlobalInfo::nivelNoviceCompletado = 0;
-    GlobalInfo::nivelAdvancedCompletado = 0;
-    GlobalInfo::nivelProCompletado = 0;
-    GlobalInfo::nivelExtraTracksCompletado = 0;
-    GlobalInfo::IsFirstTimeOnGhostMode = 0;
-    GlobalInfo::Cars = std::vector<bool>(20);
-    GlobalInfo::Chassi = std::vector<bool>(6);
-    GlobalInfo::Wheel = std::vector<bool>(6);
-    GlobalInfo::Engine = std::vector<bool>(6);
-    GlobalInfo::Equipments = std::vector<int>(50);
-    GlobalInfo::isQuickPlay = false;
-    GlobalInfo::isCustomTrack = false;
-    GlobalInfo::PlayerCountryCode.reset();
-    GlobalInfo::isParticipatingContest = 0;
-    GlobalInfo::contestWarningTimes = 0;
-    GlobalInfo::likedInFacebook = 0;
-    GlobalInfo::PlayerPrefsLoaded = false;
-}
-
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-core-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ResetGameState();
+        GlobalInfo::Reset();
         engine::Log::SetListener([this](engine::LogLevel level, std::string_view line) {
             if (level != engine::LogLevel::Info) logged.emplace_back(line);
         });
         Restart();
     }
-    void TearDown() override {
-        engine::Log::SetListener(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { engine::Log::SetListener(nullptr); }
 
     std::string DatabasePath() const { return (folder / "database.json").string(); }
 
@@ -104,6 +65,7 @@ protected:
         return names;
     }
 
-    std::filesystem::path folder;
+    TempDir temp{"core"};
+    const std::filesystem::path& folder = temp.Path();
     std::vector<std::string> logged;  ///< Warnings and errors, in order.
 };

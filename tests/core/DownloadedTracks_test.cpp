@@ -102,8 +102,7 @@ TEST_F(DownloadedTracks, ARecordThatDoesNotReadIsKeptInTheOldFileWhenDownloadedA
                   "31\\nfalse\\ntrue\\ntrue\\n10||3\\nA\\nT\\n0\\n0\\n0\\n0\\n\\n0\\n0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directory(folder);
+        temp.Clear();
         const std::string bytes =
             std::string(R"({"trackNames_downloaded":"31", "trackInfo_31":")") + c.record + "\"}";
         StartWith(bytes);
@@ -151,17 +150,10 @@ class TrackEvents : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-events-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
         server.Set(SendStatistics::PATH, "ignored");
-    }
-    void TearDown() override {
-        NetFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
     std::vector<std::string> Events() const {
         std::vector<std::string> events;
@@ -173,7 +165,7 @@ protected:
         std::sort(events.begin(), events.end());  // separate connections: any order
         return events;
     }
-    std::filesystem::path folder;
+    TempDir folder{"events"};
 };
 
 }  // namespace

@@ -70,6 +70,23 @@ TEST(EmailCheck, RefusesWhatIsNoAddress) {
     for (const std::string& address : cases) EXPECT_FALSE(RavoltUtils::IsValidEmail(address)) << address;
 }
 
+TEST(EmailCheck, DomainsFollowTheRulesOf2008) {
+    // Each of these answered the other way under the domain rules of 2003.
+    const std::pair<std::string, bool> cases[] = {
+        {"a@\xE2\x98\x83.com", false},   // a symbol (☃)
+        {"a@x\xE2\x82\xAC.com", false},  // a currency sign
+        {"a@a\xE2\x80\x8D"
+         "b.com",
+         false},                    // a zero-width joiner between letters, once dropped
+        {"a@ab-.com", false},       // a label that ends with a hyphen
+        {"a@ab--cd.com", false},    // "--" in a label's third and fourth places
+        {"a@xn--abc.com", false},   // an "xn--" label that is no Punycode of a name
+        {"a@a\xC8\xA1.com", true},  // U+0221, assigned after the tables of 2003
+    };
+    for (const auto& [address, valid] : cases)
+        EXPECT_EQ(RavoltUtils::IsValidEmail(address), valid) << address;
+}
+
 TEST(EmailCheck, DomainAfterTheFirstFittingAtGoesOutInAscii) {
     DomainMapperEx mapper;
     EXPECT_EQ(email_check::ConvertDomain("a@B\xC3\xBC.de\n", mapper), "a@xn--b-eha.de\n");
@@ -91,7 +108,8 @@ TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
     for (int i = 0; i < 20000; ++i) labels += "aaaa.";
     const std::pair<std::string, bool> cases[] = {
         {"a@" + labels + "a", false},  // many labels, a last label too short
-        {"a@" + labels + "com", true},
+        // A name longer than 253 characters: the domain rules of 2008 refuse it, those of 2003 did not.
+        {"a@" + labels + "com", false},
         {"a@" + std::string(60, 'a') + "." + std::string(200000, '-') + "!", false},
         {"a" + std::string(300000, '.') + "@b.com", false},
         {"a" + std::string(300000, '_') + "@b.com", false},  // ends with no letter or digit
@@ -105,6 +123,10 @@ TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << address.substr(0, 40);
     }
+    // The address rules alone still take the long name in linear time.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(email_check::MatchesAddress("a@" + labels + "com"));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
 }
 
 TEST(EmailCheck, LettersAndDigitsOfOtherScriptsFollowTheirCategories) {

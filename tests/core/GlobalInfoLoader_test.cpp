@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "CoreFixture.h"
 
 using Loader = CoreTest;
@@ -90,7 +92,7 @@ TEST_F(Loader, OwnedItemArraysGrowButAreNeverCut) {
          "False|False|False|False|False|False|False|False|True",
          25, false}};
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::DeleteAll();
         PlayerPrefsX::SetString("Cars", c.stored);
         GlobalInfo::LoadAllPlayerPrefsVariables();
@@ -122,6 +124,56 @@ TEST_F(Loader, AnUnreadableArrayCountsAsMissingAndTheLoadEnds) {
     EXPECT_NE(ReadFile(folder / "database.json.damaged").find("1|one"), std::string::npos);
 }
 
+TEST_F(Loader, ADamagedRowOrListOfPositionsCostsNoOtherRow) {
+    const std::string rows[] = {"1|2|3|4|0|0|0|0|0|0|0|0|0|0|1|0|0|0|0|0",
+                                "2|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|3",
+                                "4|4|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1"};
+    auto row = [&](int i) { return fmt::format(R"("PositionsByTrack_{}":"{}", )", i, rows[i]); };
+    auto damaged = [&](int i) {  // one "0" turned into "F"
+        std::string text = rows[i];
+        text[text.find('0')] = 'F';
+        return fmt::format(R"("PositionsByTrack_{}":"{}", )", i, text);
+    };
+    const std::string list =
+        R"("PositionsByTrack":"PositionsByTrack_0\nPositionsByTrack_1\nPositionsByTrack_2", )";
+    const struct {
+        const char* damage;
+        std::string members;
+        bool intact[3];  // the rows that were stored whole
+    } cases[] = {
+        {"row 0 damaged", list + damaged(0) + row(1) + row(2), {false, true, true}},
+        {"row 1 damaged", list + row(0) + damaged(1) + row(2), {true, false, true}},
+        {"row 2 damaged", list + row(0) + row(1) + damaged(2), {true, true, false}},
+        {"the list null", R"("PositionsByTrack":null, )" + row(0) + row(1) + row(2), {true, true, true}},
+        {"the list an array",
+         R"("PositionsByTrack":["PositionsByTrack_0"], )" + row(0) + row(1) + row(2),
+         {true, true, true}},
+        {"the list's key misspelt",
+         R"("PositionsByTrakc":"PositionsByTrack_0\nPositionsByTrack_1\nPositionsByTrack_2", )" + row(0) +
+             row(1) + row(2),
+         {true, true, true}},
+        {"the list damaged",
+         R"("PositionsByTrack":"PositionsByTrack_0\nPositionsByTrack_F\nPositionsByTrack_2", )" + row(0) +
+             row(1) + row(2),
+         {true, true, true}},
+        {"no list and no row 1", row(0) + row(2), {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        GlobalInfo::Reset();
+        StartWith("{" + c.members + R"("money":"5"})");
+        GlobalInfo::LoadAllPlayerPrefsVariables();
+        Restart();  // reads the file the boot rewrote
+        EXPECT_EQ(PlayerPrefsX::GetString("PositionsByTrack"),
+                  "PositionsByTrack_0\nPositionsByTrack_1\nPositionsByTrack_2");
+        for (int i = 0; i < 3; ++i) {
+            const V want = c.intact[i] ? *PlayerPrefsX::ConvertStringtoIntArray(rows[i]) : V(20, 0);
+            EXPECT_EQ(GlobalInfo::PositionsByTrack[static_cast<size_t>(i)], want) << "row " << i;
+            EXPECT_EQ(PlayerPrefsX::GetIntArray(fmt::format("PositionsByTrack_{}", i)), want) << "row " << i;
+        }
+    }
+}
+
 TEST_F(Loader, StoredNumbersThatWouldBeBadIndexesReadAsZero) {
     const struct {
         const char* difficulty;
@@ -138,7 +190,7 @@ TEST_F(Loader, StoredNumbersThatWouldBeBadIndexesReadAsZero) {
         {"1", "0", "22|7|0|0|6|0|0|0|9", 25, 1, 0, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::DeleteAll();
         PlayerPrefsX::SetString("difficulty", c.difficulty);
         PlayerPrefsX::SetString("camera", c.camera);

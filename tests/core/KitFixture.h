@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "TempDir.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/gui/Canvas.h"
@@ -46,7 +48,6 @@ protected:
     }
     ~KitTest() override {
         engine.Shutdown();
-        if (!storeFolder.empty()) std::filesystem::remove_all(storeFolder);
         engine.RemoveSystem(gui);
         engine.RemoveSystem(input);
         engine::Input::Reset();
@@ -55,10 +56,8 @@ protected:
 
     /// A save store of its own, empty, over a file in a fresh folder.
     void FreshStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-kit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        storeFolder = pattern;
-        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
+        storeFolder.emplace("kit");
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((*storeFolder / "database.json").string()));
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
     }
 
@@ -109,7 +108,7 @@ protected:
         return o;
     }
 
-    std::filesystem::path storeFolder;
+    std::optional<TempDir> storeFolder;  ///< Made by FreshStore.
     std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& clock = *ownedClock;
     engine::Engine engine{std::move(ownedClock)};

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/CoreSettings.h"
 #include "core/RavoltUtils.h"
 #include "core/config/LoadingJSON.h"
@@ -25,9 +25,6 @@ constexpr std::string_view kParseError = "Erro ao fazer o parsing do JSON: confi
 class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets =
-            fs::temp_directory_path() / ("ravolt_config_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(assets / "Config");
         saved = CoreSettings::Current();
         CoreSettings::Current().assetsFolder = assets.string();
@@ -40,8 +37,6 @@ protected:
         engine::Log::SetListener(nullptr);
         CoreSettings::Current() = saved;
         config().root = nullptr;
-        std::error_code ignored;
-        fs::remove_all(assets, ignored);
     }
 
     static LoadingJSON& config() { return LoadingJSON::GetInstance(); }
@@ -56,7 +51,8 @@ protected:
         return false;
     }
 
-    fs::path assets;
+    TempDir folder{"config"};
+    const fs::path& assets = folder.Path();
     CoreSettings saved;
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
 };

@@ -55,7 +55,7 @@ TEST_F(Progress, OptionsGoToTheStoreAndComeBackChecked) {
     Navigation_Intermediate::SaveOptions(1, 2, 0.5f, 0.25f, "Ana", "ana@mail.pt");
     EXPECT_EQ(CustomTrackInfo().Username(), "Ana");
     Restart();
-    ResetGameState();
+    GlobalInfo::Reset();
     Navigation_Intermediate::LoadOptions();
     EXPECT_EQ(GlobalInfo::cameraSec, 1);
     EXPECT_EQ(GlobalInfo::difficulty, 2);
@@ -78,7 +78,7 @@ TEST_F(Progress, CarSettingsGrowLikeTheLoaders) {
         size_t storedAfter;
     } cases[] = {{16, 20, 20}, {24, 24, 24}, {20, 20, 20}};
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         PlayerPrefsX::DeleteAll();
         GlobalInfo::Cars[19] = true;  // in memory only
         PlayerPrefsX::SetBoolArray("Cars", std::vector<bool>(c.storedCars, false));
@@ -94,7 +94,7 @@ TEST_F(Progress, CarSettingsGrowLikeTheLoaders) {
     GlobalInfo::Wheel[2] = true;
     Navigation_Intermediate::SaveCarSettings();
     Restart();
-    ResetGameState();
+    GlobalInfo::Reset();
     Navigation_Intermediate::LoadCarSettings();
     EXPECT_EQ(GlobalInfo::Equipments[0], 7);
     EXPECT_TRUE(GlobalInfo::Wheel[2]);
@@ -119,7 +119,7 @@ TEST_F(Progress, SingleGroupLoadsFillMissingKeys) {
     GlobalInfo::contestWarningTimes = 2;
     GlobalInfo::isParticipatingContest = 1;
     Navigation_Intermediate::SaveContestSettings();
-    ResetGameState();
+    GlobalInfo::Reset();
     Navigation_Intermediate::LoadContestSettings();
     EXPECT_EQ(GlobalInfo::contestWarningTimes, 2);
     EXPECT_EQ(GlobalInfo::isParticipatingContest, 1);

@@ -114,7 +114,7 @@ TEST_F(Rules, ComputerCarsGrowStrongerWithTheFirstThreeWins) {
         {"Pista00", 1, false, {0, 1, 2, 5, 10}, {}, 1000},  // 1040, capped
     };
     for (const auto& c : cases) {
-        ResetGameState();
+        GlobalInfo::Reset();
         EnterScene(c.scene);
         GlobalInfo::difficulty = c.difficulty;
         GlobalInfo::isCustomTrack = c.customTrack;

@@ -74,8 +74,7 @@ TEST_F(SaveFileTest, ADamagedOrForeignFileKeepsItsGoodValuesAndIsCopiedWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directory(folder);
+        temp.Clear();
         logged.clear();
         StartWith(c.bytes);
         for (const auto& [key, value] : c.kept) EXPECT_EQ(PlayerPrefsX::GetString(key), value) << key;

@@ -43,7 +43,7 @@ protected:
         GlobalInfo::Cars = cars;
     }
     const std::vector<int> equipments = GlobalInfo::Equipments;
-    const decltype(GlobalInfo::Cars) cars = GlobalInfo::Cars;
+    const std::vector<bool> cars = GlobalInfo::Cars;
 };
 
 TEST_F(CarefulPrizeTest, TheCarefulAutopilotsThrottleReachesAPrizeCarAndItLapsInItsSlot) {

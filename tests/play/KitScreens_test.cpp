@@ -208,7 +208,7 @@ TEST_F(KitScreensTest, KitScreensFitFromFourByThreeToTwentyOneByNineAndAfterEver
             ExpectLaidOutWell(scene);
         }
         driver.reset();
-        std::filesystem::remove_all(dataDir);
+        data.Clear();
     }
 }
 

@@ -2,7 +2,6 @@
 // Plays the real game through the drive tool's driver, with a data folder of its own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,20 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "drive/Driver.h"
 #include "engine/host/Log.h"
 #include "engine/scene/World.h"
 
 class PlayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Named by the test and the process, so that runs side by side never share one.
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("ravolt-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-    }
     void TearDown() override {
         // An error the game logs fails the test, whether a script or a bare frame met it.
         if (driver) {
@@ -31,7 +23,6 @@ protected:
                 << "errors logged (above)";
         }
         driver.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     /// Starts the game on `scene` (the first scene when empty).
@@ -80,7 +71,8 @@ protected:
         return -1;
     }
 
-    std::filesystem::path dataDir;
+    TempDir data{"play"};  ///< The data folder, named by the test and the process.
+    const std::filesystem::path& dataDir = data.Path();
     std::unique_ptr<drive::Driver> driver;
     int errorsAtStart = 0;
     int expectedErrors = 0;                  ///< Errors a test provokes on purpose.

@@ -97,6 +97,16 @@ public:
                                                    int defaultSize);
     /// One row per listed sub-key (an absent sub-key gives an empty row); none when a row does not read.
     static std::optional<std::vector<std::vector<int>>> GetIntArrayJagged(std::string_view key);
+    /// An array of int arrays read row by row, so that a damaged row or list costs no other row.
+    struct IntArrayRows {
+        std::vector<std::optional<std::vector<int>>> rows;  ///< By index; none for a row that does not read.
+        bool listed = false;  ///< The key lists exactly these rows' sub-keys, as SetIntArray writes them.
+        bool stored = false;  ///< The key or one of the rows' sub-keys is present.
+    };
+    /// The rows the key lists when it lists "<key>_0" onwards as SetIntArray writes them (the list
+    /// decides, as for GetIntArrayJagged); otherwise, the list being missing, damaged or foreign, rows
+    /// 0 to `rows` - 1 from their own sub-keys "<key>_<i>". An absent sub-key gives an empty row.
+    static IntArrayRows GetIntArrayRows(std::string_view key, size_t rows);
     /// The first three floats; the zero vector when there are fewer or they do not read.
     static engine::Vec3 GetVector3(std::string_view key);
 

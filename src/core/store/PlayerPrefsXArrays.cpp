@@ -189,6 +189,24 @@ std::optional<std::vector<std::vector<int>>> PlayerPrefsX::GetIntArrayJagged(std
     return rows;
 }
 
+PlayerPrefsX::IntArrayRows PlayerPrefsX::GetIntArrayRows(std::string_view key, size_t rows) {
+    IntArrayRows read;
+    std::vector<std::string> subKeys = GetStringArray(key);
+    read.listed = !subKeys.empty();
+    for (size_t row = 0; row < subKeys.size() && read.listed; ++row)
+        read.listed = subKeys[row] == SubKey(key, row);
+    if (!read.listed) {
+        subKeys.clear();
+        for (size_t row = 0; row < rows; ++row) subKeys.push_back(SubKey(key, row));
+    }
+    read.stored = HasKey(key);
+    for (const std::string& subKey : subKeys) {
+        read.stored = read.stored || HasKey(subKey);
+        read.rows.push_back(GetIntArray(subKey));
+    }
+    return read;
+}
+
 engine::Vec3 PlayerPrefsX::GetVector3(std::string_view key) {
     const std::optional<std::vector<float>> xyz = GetFloatArray(key);
     if (!xyz || xyz->size() < 3) return engine::Vec3(0.0f);

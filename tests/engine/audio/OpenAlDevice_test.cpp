@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempDir.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Engine.h"
@@ -64,8 +64,7 @@ bool HeardToItsEnd(const Recording& r) {
 
 TEST(OpenAlDevice, PlaysTheClipAtItsVolumeForItsLength) {
     // OpenAL Soft can write its output to a file instead of a sound card, which this machine may lack.
-    const fs::path dir = fs::temp_directory_path() / ("ravolt-openal-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const TempDir dir("openal");
     const fs::path wave = dir / "out.wav";
     std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wave.string() << "\n";
     setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
@@ -78,7 +77,6 @@ TEST(OpenAlDevice, PlaysTheClipAtItsVolumeForItsLength) {
         AudioSystem audio;
         unsetenv("ALSOFT_CONF");
         if (!audio.HasDevice()) {
-            fs::remove_all(dir);
             GTEST_SKIP() << "OpenAL Soft has no file output here";
         }
         std::vector<float> tone(static_cast<size_t>(kRate * kSeconds));
@@ -95,7 +93,6 @@ TEST(OpenAlDevice, PlaysTheClipAtItsVolumeForItsLength) {
         engine.Shutdown();
     }
     const Recording r = ReadWave(wave);
-    fs::remove_all(dir);
     ASSERT_GT(r.channels, 0);
     ASSERT_GT(r.rate, 0);
     float peak = 0;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale>
 
+#include "TempDir.h"
 #include "engine/text/Json.h"
 #include "engine/text/Number.h"
 
@@ -198,18 +199,14 @@ TEST(NumberLocale, IgnoresTheGlobalStreamLocale) {
 }
 
 // Sets the C library's locale to one with a decimal comma: an installed one, or one compiled for
-// the test from the system's locale sources.
+// the test from the system's locale sources into a folder of its own.
 class CommaCLocale {
 public:
     CommaCLocale() {
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
             if (std::setlocale(LC_ALL, name)) return;
         }
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "engine_text_locale";
-        std::error_code ignored;
-        std::filesystem::create_directories(dir, ignored);
-        setenv("LOCPATH", dir.c_str(), 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return;  // compiled by an earlier run
+        setenv("LOCPATH", dir.Path().c_str(), 1);
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::filesystem::exists("/usr/share/i18n/locales/de_DE") && std::system(command.c_str()) == 0) {
@@ -221,6 +218,9 @@ public:
         unsetenv("LOCPATH");
     }
     bool Active() const { return std::localeconv()->decimal_point == std::string_view(","); }
+
+private:
+    TempDir dir{"locale"};
 };
 
 TEST(NumberLocale, IgnoresTheCLibraryLocale) {

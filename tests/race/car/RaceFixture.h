@@ -34,8 +34,7 @@ protected:
     RaceTest() {
         engine.AddSystem(physics);
         scenes::RegisterCarResources();
-        GlobalInfo::Equipments.assign(50, 0);
-        GlobalInfo::difficulty = 0;
+        GlobalInfo::Reset();
         Random::Seed(7);
     }
     ~RaceTest() override { engine.Shutdown(); }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/config/Prefabs.h"
 #include "core/store/PlayerPrefsX.h"
@@ -127,20 +128,9 @@ protected:
         engine.AddSystem(physics);
         RegisterRaceResources();
         // The results save the store: into a folder of the test's own.
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-control-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        storeFolder = pattern;
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
+        GlobalInfo::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
-        GlobalInfo::difficulty = 0;
-        GlobalInfo::cameraSec = 0;
-        GlobalInfo::isCustomTrack = false;
-        GlobalInfo::volumemusic = 1;
-        GlobalInfo::Equipments = std::vector<int>(50);
-        GlobalInfo::PositionsByTrack = {std::vector<int>(20), std::vector<int>(20), std::vector<int>(20)};
-        GlobalInfo::BestTimeByTrack = std::vector<float>(30);
-        GlobalInfo::TotalTimes = std::vector<float>(30);
     }
     ~RaceTest() override {
         engine.Shutdown();
@@ -151,7 +141,6 @@ protected:
         engine::Input::Reset();
         engine::Time::SetScale(1);
         GlobalInfo::PlayerPrefsLoaded = false;
-        std::filesystem::remove_all(storeFolder);
     }
 
     void Frames(int n, double dt = kFrame) {
@@ -235,5 +224,5 @@ protected:
     engine::InputSystem input;
     engine::gui::GuiSystem gui;
     engine::PhysicsSystem physics;
-    std::filesystem::path storeFolder;
+    TempDir storeFolder{"control"};
 };

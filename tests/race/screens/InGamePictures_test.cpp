@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
@@ -32,6 +33,8 @@ std::string PictureDir() {
 
 void Shoot(const std::string& name, int width, int height,
            const std::function<void(Navigation_InGame&)>& act) {
+    // The results save the store: into a folder of the shot's own.
+    const TempDir store("ingame-pictures");
     auto ownedClock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& clock = *ownedClock;
     engine::Engine engine{std::move(ownedClock)};
@@ -41,9 +44,6 @@ void Shoot(const std::string& name, int width, int height,
     engine::gui::GuiSystem gui;
     engine.AddSystem(gui);
     engine::Camera::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    // The results save the store: into a folder of the test's own.
-    const std::filesystem::path store = std::filesystem::temp_directory_path() / "ravolt-ingame-pictures";
-    std::filesystem::create_directories(store);
     PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store / "database.json").string()));
     GlobalInfo::playerNameLoad = "ANA";
     GlobalInfo::difficulty = 1;

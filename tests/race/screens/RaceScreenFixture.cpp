@@ -37,10 +37,7 @@ RaceScreenTest::RaceScreenTest() {
     engine.AddSystem(input);
     engine.AddSystem(physics);
     engine.AddSystem(gui);
-    ResetGameState();
-    std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-race-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    storeFolder = pattern;
+    GlobalInfo::Reset();
     PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
     PlayerPrefsX::SetString("PositionsByTrack", "");  // as the start-up load leaves it
     GlobalInfo::PlayerPrefsLoaded = true;             // so race control does not load it again
@@ -69,7 +66,6 @@ RaceScreenTest::~RaceScreenTest() {
     engine.RemoveSystem(input);
     engine::Input::Reset();
     engine::Time::SetScale(1);
-    std::filesystem::remove_all(storeFolder);
 }
 
 void RaceScreenTest::LoadRace(const std::string& scene) {

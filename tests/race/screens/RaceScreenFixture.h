@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "core/CoreFixture.h"
 #include "core/HandOffs.h"
 #include "core/NetworkRecordsHandOff.h"
@@ -66,7 +67,7 @@ protected:
     static std::string NextLevel() { return Navigation_Loading::nextLevel.Name().value_or(""); }
     static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveSelf(); }
 
-    std::filesystem::path storeFolder;
+    TempDir storeFolder{"race"};
     std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& clock = *ownedClock;
     engine::Engine engine{std::move(ownedClock)};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
@@ -36,7 +37,7 @@ class TrackEdTest : public ::testing::Test {
 protected:
     engine::ManualClock* clock = new engine::ManualClock;
     engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    std::filesystem::path folder;
+    TempDir folder{"tracked"};
     TrackEd* builder = nullptr;
     PistaPlayerEd* control = nullptr;
     Object* button = nullptr;
@@ -45,8 +46,6 @@ protected:
     Pose lastJoint2;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / fmt::format("ravolt-tracked-{}", ::getpid());
-        std::filesystem::create_directories(folder);
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
         PistaPlayerEd::pistaPlayerVec.reset();
         PistaPlayerEd::customTrackInfo.reset();
@@ -60,10 +59,7 @@ protected:
             World::Current().RegisterScene(name, [this] { BuildScene(true); });
         World::Current().RegisterScene("Bare", [this] { BuildScene(false); });
     }
-    void TearDown() override {
-        TrackEd::remakeClosingPiece = nullptr;
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { TrackEd::remakeClosingPiece = nullptr; }
 
     void BuildScene(bool withControl) {
         Object& holder = Object::Create("Templates");
