@@ -2,10 +2,13 @@
 # Each target gets an include root of its own in the build tree, holding links to exactly those
 # folders, so an include that points upward does not compile.
 
+set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # Two of GCC 12's -O3 warnings are off, for false reports inside std::string: -Wrestrict (its own inserts
 # seen as overlapping copies, GCC bug 105329) and -Wmaybe-uninitialized (members of aggregates of strings).
-set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
-  -Wno-maybe-uninitialized)
+# Clang knows neither flag and would stop at them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND RAVOLT_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # ravolt_include_root(<name> <folder>...) makes build/include/<name>/ with a link for each folder of src/.
 function(ravolt_include_root name)
