@@ -45,10 +45,11 @@ function(ravolt_layer target)
   set_property(GLOBAL PROPERTY RAVOLT_BELOW_${target} ${L_FOLDER} ${L_BELOW})
 endfunction()
 
-# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>...) builds one GoogleTest program of the
-# *_test.cpp files in a folder of tests/ and registers each test with CTest.
+# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>... [LAUNCHER <script>]) builds one GoogleTest
+# program of the *.cpp files in a folder of tests/ and registers each test with CTest; a launcher runs
+# each test as `<script> <program> <arguments>`.
 function(ravolt_tests name)
-  cmake_parse_arguments(T "" "FOLDER" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "FOLDER;LAUNCHER" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}/*.cpp)
   if(NOT sources)
     return()
@@ -60,6 +61,10 @@ function(ravolt_tests name)
   # not depend on how the compiler names the source (a shared compiler cache makes __FILE__ relative).
   target_compile_definitions(${name} PRIVATE RAVOLT_TEST_FOLDER="${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(T_LAUNCHER)
+    # CTest starts the program, to list its tests and to run each one, through its emulator.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${T_LAUNCHER})
+  endif()
   set(properties)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
