@@ -72,6 +72,12 @@ function(ravolt_tests name)
   if(T_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
+  if(RAVOLT_SANITIZE)
+    # The leak checker's __tls_get_addr hook serves glibc older than 2.19: it takes a thread-local block of a
+    # library opened at run time (the GL driver's) that starts 16 bytes into a page for one with the old
+    # header, and its scan at exit follows the garbage there and crashes (tests/sanitizers).
+    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0")
+  endif()
   if(properties)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()
