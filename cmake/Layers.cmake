@@ -2,10 +2,13 @@
 # Each target gets an include root of its own in the build tree, holding links to exactly those
 # folders, so an include that points upward does not compile.
 
+set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # Two of GCC 12's -O3 warnings are off, for false reports inside std::string: -Wrestrict (its own inserts
 # seen as overlapping copies, GCC bug 105329) and -Wmaybe-uninitialized (members of aggregates of strings).
-set(RAVOLT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
-  -Wno-maybe-uninitialized)
+# Clang knows neither flag and would stop at them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND RAVOLT_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # ravolt_include_root(<name> <folder>...) makes build/include/<name>/ with a link for each folder of src/.
 function(ravolt_include_root name)
@@ -42,10 +45,11 @@ function(ravolt_layer target)
   set_property(GLOBAL PROPERTY RAVOLT_BELOW_${target} ${L_FOLDER} ${L_BELOW})
 endfunction()
 
-# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>...) builds one GoogleTest program of the
-# *_test.cpp files in a folder of tests/ and registers each test with CTest.
+# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>... [LAUNCHER <script>]) builds one GoogleTest
+# program of the *.cpp files in a folder of tests/ and registers each test with CTest; a launcher runs
+# each test as `<script> <program> <arguments>`.
 function(ravolt_tests name)
-  cmake_parse_arguments(T "" "FOLDER" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "FOLDER;LAUNCHER" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}/*.cpp)
   if(NOT sources)
     return()
@@ -57,12 +61,22 @@ function(ravolt_tests name)
   # not depend on how the compiler names the source (a shared compiler cache makes __FILE__ relative).
   target_compile_definitions(${name} PRIVATE RAVOLT_TEST_FOLDER="${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(T_LAUNCHER)
+    # CTest starts the program, to list its tests and to run each one, through its emulator.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${T_LAUNCHER})
+  endif()
   set(properties)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
   if(T_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  if(RAVOLT_SANITIZE)
+    # The leak checker's __tls_get_addr hook serves glibc older than 2.19: it takes a thread-local block of a
+    # library opened at run time (the GL driver's) that starts 16 bytes into a page for one with the old
+    # header, and its scan at exit follows the garbage there and crashes (tests/sanitizers).
+    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0")
   endif()
   if(properties)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -28,6 +28,7 @@ public:
     Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};  ///< While not interactable.
     float pressedScale = 0.95f;                     ///< Of its scale while held; 1 keeps it.
 
+    using Control::Calls;  // the table of the button's own methods by name stays in sight beside the binder
     /// Binds the click to a method by name.
     Button& Calls(Behaviour& behaviour, std::string_view methodName);
     /// Sets onClick.

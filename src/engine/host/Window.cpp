@@ -84,7 +84,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     SDL_GL_MakeCurrent(impl->window, impl->context);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     // Gamepads arrive as events of the window's loop; without them the game still plays by touch,
-    // mouse and keys.
+    // mouse and keys. The pad in the player's hands drives on while another window has the focus
+    // (a chat, a map on a second screen): a race pauses only when minimised, never on a lost focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     impl->gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!impl->gamepads) Log::Warning("window: no gamepads ({})", SDL_GetError());
     impl->renderer = GlRendererName();

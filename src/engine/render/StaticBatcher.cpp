@@ -130,7 +130,9 @@ void StaticBatcher::Build(Group& group, std::vector<const MeshRenderer*>& member
     if (!pieces.empty()) Split(pieces.begin(), pieces.end(), parts);
 
     group.chunks.clear();
-    for (auto [begin, end] : parts) {
+    for (const auto& part : parts) {
+        // Named copies, not a structured binding: the merge below captures them, which Clang 14 cannot.
+        const auto begin = part.first, end = part.second;
         // Keep the renderers' own order inside a chunk, so a rebuild draws the same picture.
         std::sort(begin, end,
                   [](const Piece& a, const Piece& b) { return a.renderer->Serial() < b.renderer->Serial(); });

@@ -56,8 +56,9 @@ const CallTable& CallsOf(std::initializer_list<std::pair<const char*, void (T::*
                          const CallTable* base = nullptr) {
     static const CallTable table = [&] {
         std::vector<CallTable::Entry> entries;
-        for (auto [name, method] : methods) {
-            entries.emplace_back(name, [method](Behaviour& b) { (static_cast<T&>(b).*method)(); });
+        for (const auto& [name, method] : methods) {
+            // Clang 14 cannot capture a structured binding, only a copy of it.
+            entries.emplace_back(name, [m = method](Behaviour& b) { (static_cast<T&>(b).*m)(); });
         }
         return CallTable(base, std::move(entries));
     }();

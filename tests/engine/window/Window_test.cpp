@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OtherWindow.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Window.h"
@@ -131,6 +132,11 @@ TEST(Window, AGamepadPluggedInWhileTheGameRunsWorksItsSticksAndButtons) {
     SDL_Joystick* pad = SDL_JoystickOpen(device);
     ASSERT_NE(pad, nullptr) << SDL_GetError();
     host->Frame();
+    // A second window takes the keyboard focus, as a chat beside the race would; the pad still drives.
+    auto other = OtherWindow::OpenFocused();
+    ASSERT_TRUE(other) << "no X display";
+    for (int frame = 0; SDL_GetKeyboardFocus() && frame < 10000; ++frame) host->Frame();
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr) << "the game's window kept the focus";
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed away from the player
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
     host->Frame();
