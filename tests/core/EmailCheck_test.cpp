@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <string>
 
 #include "core/EmailCheck.h"
 #include "core/RavoltUtils.h"
 
 namespace {
+
+/// Seconds of processor time this thread has used: a busy machine delays the check but does not
+/// make it use more of them, so a limit on them holds under any load.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 TEST(EmailCheck, AcceptsAddresses) {
     const std::string cases[] = {
@@ -102,8 +111,8 @@ TEST(EmailCheck, DomainAfterTheFirstFittingAtGoesOutInAscii) {
 
 TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
     // Each would keep a backtracking matcher busy for longer than anyone waits, and a quadratic one
-    // for minutes; in linear time each takes a few hundredths of a second (under the sanitizers a
-    // few tenths).
+    // for minutes of processor time; in linear time each takes a few hundredths of a second (under
+    // the sanitizers a few tenths).
     std::string labels;
     for (int i = 0; i < 20000; ++i) labels += "aaaa.";
     const std::pair<std::string, bool> cases[] = {
@@ -117,16 +126,14 @@ TEST(EmailCheck, LongHostileInputsFinishInLinearTime) {
         {std::string(300000, '@'), false},
     };
     for (const auto& [address, valid] : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         EXPECT_EQ(RavoltUtils::IsValidEmail(address), valid) << address.substr(0, 40);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 5.0) << address.substr(0, 40);
+        EXPECT_LT(ThreadCpuSeconds() - start, 5.0) << address.substr(0, 40);
     }
     // The address rules alone still take the long name in linear time.
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     EXPECT_TRUE(email_check::MatchesAddress("a@" + labels + "com"));
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_LT(ThreadCpuSeconds() - start, 5.0);
 }
 
 TEST(EmailCheck, LettersAndDigitsOfOtherScriptsFollowTheirCategories) {

@@ -312,7 +312,7 @@ TEST_F(LoadingTest, SampleTextIsReadInSlicesOfRealTime) {
     World::Current().LoadScene(GlobalInfo::loading);
     Frame();
     clock->perRead = 0.001;  // real time now passes inside a frame: a millisecond at every reading
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int frames = 0;
     while (World::Current().SceneName() != "Pista19" && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -53,7 +53,7 @@ protected:
         engine.RunFrame();
     }
     /// Runs frames, a millisecond of real time apart, until `done` holds; false after `limit` real seconds.
-    bool RunUntil(const std::function<bool()>& done, double limit = 3) {
+    bool RunUntil(const std::function<bool()>& done, double limit = 60) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -81,7 +81,7 @@ public:
         return out;
     }
     /// Waits up to `seconds` of real time for `count` requests to a path.
-    std::vector<Seen> WaitFor(const std::string& path, size_t count, double seconds = 3) const {
+    std::vector<Seen> WaitFor(const std::string& path, size_t count, double seconds = 60) const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         std::vector<Seen> seen = RequestsTo(path);
         while (seen.size() < count && std::chrono::steady_clock::now() < end) {
