@@ -7,7 +7,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Layout.h"
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 #include "engine/gui/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"

@@ -13,7 +13,7 @@
 #include "core/loading/Navigation_Loading.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Label.h"
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 #include "engine/host/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"

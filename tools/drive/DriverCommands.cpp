@@ -6,7 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/LogWatch.h"
 #include "engine/gui/Control.h"
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "engine/gui/Control.h"
 #include "engine/gui/ImmediateGui.h"
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

@@ -11,7 +11,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/Layout.h"
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 #include "engine/gui/Sprite.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "engine/gui/Screen.h"
+#include "engine/gui/OnScreen.h"
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Control.h"
