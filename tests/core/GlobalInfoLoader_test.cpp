@@ -156,6 +156,9 @@ TEST_F(Loader, ADamagedRowOrListOfPositionsCostsNoOtherRow) {
          R"("PositionsByTrack":"PositionsByTrack_0\nPositionsByTrack_F\nPositionsByTrack_2", )" + row(0) +
              row(1) + row(2),
          {true, true, true}},
+        {"the list short",
+         R"("PositionsByTrack":"PositionsByTrack_0\nPositionsByTrack_1", )" + row(0) + row(1) + row(2),
+         {true, true, true}},
         {"no list and no row 1", row(0) + row(2), {true, false, true}},
     };
     for (const auto& c : cases) {

@@ -103,9 +103,10 @@ public:
         bool listed = false;  ///< The key lists exactly these rows' sub-keys, as SetIntArray writes them.
         bool stored = false;  ///< The key or one of the rows' sub-keys is present.
     };
-    /// The rows the key lists when it lists "<key>_0" onwards as SetIntArray writes them (the list
-    /// decides, as for GetIntArrayJagged); otherwise, the list being missing, damaged or foreign, rows
-    /// 0 to `rows` - 1 from their own sub-keys "<key>_<i>". An absent sub-key gives an empty row.
+    /// The rows the key lists when it lists "<key>_0" onwards as SetIntArray writes them, at least
+    /// `rows` of them (a longer list decides, as for GetIntArrayJagged); otherwise, the list being
+    /// missing, short, damaged or foreign, rows 0 to `rows` - 1 from their own sub-keys "<key>_<i>".
+    /// An absent sub-key gives an empty row.
     static IntArrayRows GetIntArrayRows(std::string_view key, size_t rows);
     /// The first three floats; the zero vector when there are fewer or they do not read.
     static engine::Vec3 GetVector3(std::string_view key);

@@ -192,7 +192,9 @@ std::optional<std::vector<std::vector<int>>> PlayerPrefsX::GetIntArrayJagged(std
 PlayerPrefsX::IntArrayRows PlayerPrefsX::GetIntArrayRows(std::string_view key, size_t rows) {
     IntArrayRows read;
     std::vector<std::string> subKeys = GetStringArray(key);
-    read.listed = !subKeys.empty();
+    // A list shorter than the rows wanted counts as damaged too: the rows it leaves out are read
+    // from their own sub-keys rather than lost.
+    read.listed = subKeys.size() >= std::max<size_t>(rows, 1);
     for (size_t row = 0; row < subKeys.size() && read.listed; ++row)
         read.listed = subKeys[row] == SubKey(key, row);
     if (!read.listed) {

@@ -21,7 +21,7 @@ CommandLine::CommandLine(std::string program, std::string description)
     : impl_(std::make_unique<Impl>(std::move(program), std::move(description))) {
     impl_->app.set_help_flag("-h,--help", "Show this help and exit");
     impl_->app.get_formatter()->column_width(40);  // a flag, its value and its variable on one line
-    impl_->app.footer("A flag given twice takes its last value; a flag counts over its variable.");
+    impl_->app.footer("A flag given twice takes its last value; a flag overrides its environment variable.");
 }
 
 CommandLine::~CommandLine() = default;

@@ -10,7 +10,8 @@ namespace engine {
 constexpr int kDisplayLostStatus = 3;
 
 /// Takes over the loss of an X display from Xlib, which would call exit() and run every static
-/// destructor from inside the call that found the connection broken. Once per process.
+/// destructor from inside the call that found the connection broken. Once per process. Xlib's
+/// handler is the process's, not a connection's: the game opens one display, its window's.
 void WatchX11Display();
 
 }  // namespace engine
