@@ -2,12 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "tracks/model/TrackData.h"
 #include "tracks/model/nextWay.h"
 
 namespace tracks {
 
 namespace {
+
+/// An angle read back from a rotation: 0 to 360.
+float Wrap360(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0) a += 360;
+    return a >= 360 ? 0 : a;
+}
 
 std::string WaypointName(int lane, size_t step, size_t count, bool hasFirst) {
     if (step + 1 == count) return fmt::format("W{}u", lane + 1);
@@ -71,6 +80,24 @@ void RefitClosingPiece(engine::Object& piece, const Pose& joint2) {
         if (engine::Object* w = piece.FindChild(fmt::format("W{}u", k + 1)))
             Place(*w, refitted.lanes[k].back().pose);
     }
+}
+
+engine::Object& PlaceCopy(const engine::Object& original, int slot, const Pose& at) {
+    engine::Object& piece = engine::Object::Clone(original);
+    piece.SetName(fmt::format("{}{}", piece.Name(), slot));
+    piece.SetPositionAndRotation(at.position, at.rotation);
+    piece.SetActive(true);
+    return piece;
+}
+
+std::optional<NextPiece> NextAfter(const engine::Object& piece) {
+    const engine::Object* locator = piece.FindChild("locator1");
+    if (!locator) return std::nullopt;
+    const engine::Vec3 e = locator->EulerAngles();
+    NextPiece next;
+    next.angulo = {Wrap360(e.x), Wrap360(e.y), Wrap360(e.z)};
+    next.pose = {locator->Position(), engine::EulerToQuat(next.angulo)};
+    return next;
 }
 
 }  // namespace tracks

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "core/store/PlayerPrefsX.h"
 #include "engine/host/Log.h"
 #include "engine/scene/World.h"
@@ -15,13 +13,6 @@
 #include "tracks/model/nextWay.h"
 
 namespace {
-
-/// An angle read back from a rotation: 0 to 360.
-float Wrap360(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a < 0) a += 360;
-    return a >= 360 ? 0 : a;
-}
 
 void SetNext(engine::Object* from, engine::Object* to) {
     if (!from) return;
@@ -59,10 +50,8 @@ void TrackBuilder::GeraPistaM() {
         const int id = pistavec[slot];
         // Ids come from outside: one without a template places nothing.
         if (id < 0 || static_cast<size_t>(id) >= pecas.size() || !pecas[static_cast<size_t>(id)]) continue;
-        engine::Object& piece = engine::Object::Clone(*pecas[static_cast<size_t>(id)]);
-        piece.SetName(fmt::format("{}{}", piece.Name(), slot));
-        piece.SetPositionAndRotation(positione, rotatione);
-        piece.SetActive(true);
+        engine::Object& piece = tracks::PlaceCopy(*pecas[static_cast<size_t>(id)], static_cast<int>(slot),
+                                                  {positione, rotatione});
         Keep(static_cast<int>(slot), piece);
         if (id == tracks::PieceShapes::kClosingId) {
             if (engine::Object* joint = piece.FindChild("joint2")) {
@@ -71,13 +60,11 @@ void TrackBuilder::GeraPistaM() {
                 child = *joint;
             }
         }
-        const engine::Object* locator = piece.FindChild("locator1");
-        if (locator) positione = locator->Position();
         LinkPiece(piece, id);
-        if (locator) {
-            const engine::Vec3 e = locator->EulerAngles();
-            angulo = {Wrap360(e.x), Wrap360(e.y), Wrap360(e.z)};
-            rotatione = engine::EulerToQuat(angulo);
+        if (const auto next = tracks::NextAfter(piece)) {
+            positione = next->pose.position;
+            rotatione = next->pose.rotation;
+            angulo = next->angulo;
         }
         Object().SetPositionAndRotation(positione, rotatione);
     }
