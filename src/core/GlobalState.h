@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CatalogueIds.h"
+
 struct GlobalState {
     /// The race mode of the current or last race; the ranking screen shows the names in capitals.
     enum class GameModes {
@@ -54,12 +56,12 @@ struct GlobalState {
         int IsFirstTimeOnGhostMode = 0;      ///< 1 once ghost mode's introduction was shown.
 
         // ---- Owned items and the equipped set-up
-        std::vector<bool> Cars = std::vector<bool>(20);  ///< By car id; 16-19 prize cars.
-        std::vector<bool> Chassi = std::vector<bool>(6);
-        std::vector<bool> Wheel = std::vector<bool>(6);
-        std::vector<bool> Engine = std::vector<bool>(6);
+        std::vector<bool> Cars = std::vector<bool>(catalogue::kCars);  ///< By car id; 16-19 prize cars.
+        std::vector<bool> Chassi = std::vector<bool>(catalogue::kParts);
+        std::vector<bool> Wheel = std::vector<bool>(catalogue::kParts);
+        std::vector<bool> Engine = std::vector<bool>(catalogue::kParts);
         std::vector<int> Equipments =
-            std::vector<int>(50);  ///< 0 car, 1 chassis, 4 tyre, 8 engine, 7 refill.
+            std::vector<int>(catalogue::kSetUpSlots);  ///< 0 car, 1 chassis, 4 tyre, 8 engine, 7 refill.
 
         // ---- The contest and the social page
         int isParticipatingContest = 0;  ///< 1 once signed up for the contest.

@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "core/CatalogueIds.h"
 #include "core/GlobalInfo.h"
 #include "core/store/PlayerPrefsX.h"
 
@@ -76,21 +77,20 @@ void MergeOwned(std::string_view key, std::vector<int>& field, bool storeWhenMis
 
 void CheckEquipments() {
     // An id must name an item the garage has, even when a longer owned-item array was adopted.
-    const size_t cars = GlobalInfo::carsNamesDB.size();
-    constexpr size_t kParts = 6;  // chassis, tyres and engines each
     struct Slot {
         size_t slot;
         const std::vector<bool>* items;
-        size_t catalogue;
+        size_t count;
     };
-    const Slot slots[] = {{0, &GlobalInfo::Cars, cars},
-                          {1, &GlobalInfo::Chassi, kParts},
-                          {4, &GlobalInfo::Wheel, kParts},
-                          {8, &GlobalInfo::Engine, kParts}};
+    constexpr size_t kCars = catalogue::kCars, kParts = catalogue::kParts;
+    const Slot slots[] = {{catalogue::kCarSlot, &GlobalInfo::Cars, kCars},
+                          {catalogue::kChassiSlot, &GlobalInfo::Chassi, kParts},
+                          {catalogue::kWheelSlot, &GlobalInfo::Wheel, kParts},
+                          {catalogue::kEngineSlot, &GlobalInfo::Engine, kParts}};
     std::vector<int>& equipped = GlobalInfo::Equipments;
     for (const Slot& s : slots) {
         if (s.slot >= equipped.size()) continue;
-        const size_t count = std::min(s.items->size(), s.catalogue);
+        const size_t count = std::min(s.items->size(), s.count);
         equipped[s.slot] = CheckedIndex(equipped[s.slot], static_cast<int>(count));
     }
 }

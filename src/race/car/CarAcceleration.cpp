@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CatalogueIds.h"
 #include "core/GlobalInfo.h"
 #include "engine/host/Time.h"
 #include "engine/physics/WheelCollider.h"
@@ -78,8 +79,8 @@ void CarAcceleration::Pull(engine::RigidBody& body) {
 
 void CarAcceleration::OnFrame() {
     // The garage's tyre is the player's; a computer car takes it too, in its first frame.
-    if (GlobalInfo::Equipments[4] != pneuR) {
-        pneuR = GlobalInfo::Equipments[4];
+    if (GlobalInfo::Equipments[catalogue::kWheelSlot] != pneuR) {
+        pneuR = GlobalInfo::Equipments[catalogue::kWheelSlot];
         FitTyres();
     }
     if (active && energized) {

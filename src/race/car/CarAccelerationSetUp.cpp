@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/CatalogueIds.h"
 #include "core/GlobalInfo.h"
 #include "core/config/LoadingJSON.h"
 #include "engine/math/Random.h"
@@ -44,8 +45,8 @@ void CarAcceleration::ChoosePlayerParts() {
     static const std::string names[] = {LoadingJSON::FEATURE_CAR_CAPONE, LoadingJSON::FEATURE_CAR_ELIOT,
                                         LoadingJSON::FEATURE_CAR_INDY, LoadingJSON::FEATURE_CAR_WINGY};
     static const int fixedParts[] = {4, 8, 7, 6};
-    if (carenagem >= 16 && carenagem <= 19) {
-        const int i = carenagem - 16;
+    if (catalogue::IsPrizeCar(carenagem)) {
+        const int i = carenagem - catalogue::kFirstPrizeCar;
         if (auto car = LoadingJSON::GetInstance().GetSpecialCarByName(names[i])) {
             carparts::ReadInteger(car->chassi, Chassi);
             carparts::ReadInteger(car->wheel, pneuR);
@@ -55,9 +56,9 @@ void CarAcceleration::ChoosePlayerParts() {
         }
         return;
     }
-    Chassi = GlobalInfo::Equipments[1];
-    pneuR = GlobalInfo::Equipments[4];
-    motored = GlobalInfo::Equipments[8];
+    Chassi = GlobalInfo::Equipments[catalogue::kChassiSlot];
+    pneuR = GlobalInfo::Equipments[catalogue::kWheelSlot];
+    motored = GlobalInfo::Equipments[catalogue::kEngineSlot];
 }
 
 void CarAcceleration::ChooseComputerParts(engine::RigidBody* body) {
@@ -78,9 +79,9 @@ void CarAcceleration::ChooseComputerParts(engine::RigidBody* body) {
         carparts::ReadInteger(slotData->engine, motored);
         carparts::ReadInteger(slotData->acceleration, aceleracaoJSON);
     } else {
-        Chassi = DrawBelow(GlobalInfo::Equipments[1] + difficulty);
-        pneuR = DrawBelow(GlobalInfo::Equipments[4] + difficulty + 1);
-        motored = DrawBelow(GlobalInfo::Equipments[8]);
+        Chassi = DrawBelow(GlobalInfo::Equipments[catalogue::kChassiSlot] + difficulty);
+        pneuR = DrawBelow(GlobalInfo::Equipments[catalogue::kWheelSlot] + difficulty + 1);
+        motored = DrawBelow(GlobalInfo::Equipments[catalogue::kEngineSlot]);
     }
     Chassi = std::min(Chassi, 6);
     pneuR = std::min(pneuR, 6);
