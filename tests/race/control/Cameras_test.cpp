@@ -15,7 +15,7 @@ TEST(RaceCamera, FieldOfViewNarrowsWithDistance) {
         EXPECT_FLOAT_EQ(FollowCar::FieldOfViewAt(60, distance), fov) << distance;
 }
 
-class FollowCarTest : public RaceTest {
+class FollowCarTest : public RaceControlTest {
 protected:
     RaceScene Race(int mode) {
         GlobalInfo::cameraSec = mode;

@@ -114,11 +114,11 @@ struct RaceScene {
     engine::Ref<FollowCar> camera;
 };
 
-class RaceTest : public ::testing::Test {
+class RaceControlTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    RaceTest() {
+    RaceControlTest() {
         engine::Camera::SetScreenSize({1280, 720});
         engine::Input::Reset();
         engine::Time::SetScale(1);
@@ -132,7 +132,7 @@ protected:
         GlobalInfo::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
     }
-    ~RaceTest() override {
+    ~RaceControlTest() override {
         engine.Shutdown();
         engine.RemoveSystem(physics);
         engine.RemoveSystem(gui);

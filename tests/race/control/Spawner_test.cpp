@@ -36,7 +36,7 @@ TEST(SpawnerLanes, MiddleLanesOnlyOnPista09AndEarlyNormalChampionship) {
     GlobalInfo::currentGameMode = M::Championship;
 }
 
-class SpawnerTest : public RaceTest {
+class SpawnerTest : public RaceControlTest {
 protected:
     /// The lanes the player got over several seeded loads of `scene`.
     std::set<int> PlayerLanes(const std::string& scene, int loads = 24) {
@@ -129,7 +129,7 @@ TEST_F(SpawnerTest, PerspectiveCameraBecomesTopOnPlayerBuiltTracks) {
     EXPECT_EQ(GlobalInfo::cameraSec, 2);
 }
 
-class CountdownTest : public RaceTest {
+class CountdownTest : public RaceControlTest {
 protected:
     struct Beep {
         float countdown;
