@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -150,12 +151,15 @@ protected:
         }
     }
 
-    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up), at the test's own
-    /// time scale.
-    RaceScene LoadRace(const std::string& scene) {
+    /// Loads a race scene named `scene`, with `wire` setting what the scene's wiring would on the spawner,
+    /// and runs its first frame (the spawner's set-up), at the test's own time scale.
+    RaceScene LoadRace(const std::string& scene, std::function<void(Instanciador&)> wire = {}) {
         auto made = std::make_shared<RaceScene>();
         const float scale = engine::Time::Scale();
-        engine::World::Current().RegisterScene(scene, [made] { *made = BuildRace(); });
+        engine::World::Current().RegisterScene(scene, [made, wire] {
+            *made = BuildRace();
+            if (wire) wire(*made->spawner);
+        });
         engine::World::Current().LoadScene(scene);
         Frames(1);  // the load happens at the end of this frame
         engine::Time::SetScale(scale);
