@@ -150,7 +150,6 @@ class TrackEvents : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
         server.Set(SendStatistics::PATH, "ignored");

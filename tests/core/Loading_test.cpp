@@ -56,9 +56,6 @@ class LoadingTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
-        GlobalInfo::GhostModeEnabled = false;
-        GlobalInfo::GhostDataLoadedSucessful = false;
         IndicatorProbe::calls = 0;
         PictureProbe::seen.clear();
         World& world = World::Current();

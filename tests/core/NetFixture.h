@@ -33,6 +33,7 @@ protected:
     NetFixture() { engine.AddSystem(client); }
     void SetUp() override {
         ASSERT_TRUE(server.Running());
+        GlobalInfo::Reset();
         GlobalInfo::DOMAIN_SERVER = server.Base();
         engine::Time::SetScale(1);
     }
