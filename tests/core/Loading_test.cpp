@@ -97,11 +97,6 @@ protected:
             events.push_back(seen.fields.at(3).second);
         return events;
     }
-    /// Runs frames for a moment, so that events still on their way arrive.
-    void Settle() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
-    }
     static GhostModeFromServer* Ghost() {
         Object* holder = Object::Find(GlobalInfo::KEY_CURRENT_GHOST_MODE_DATA);
         return holder ? holder->GetComponent<GhostModeFromServer>() : nullptr;
