@@ -45,11 +45,12 @@ function(ravolt_layer target)
   set_property(GLOBAL PROPERTY RAVOLT_BELOW_${target} ${L_FOLDER} ${L_BELOW})
 endfunction()
 
-# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>... [LAUNCHER <script>]) builds one GoogleTest
-# program of the *.cpp files in a folder of tests/ and registers each test with CTest; a launcher runs
-# each test as `<script> <program> <arguments>`.
+# ravolt_tests(<name> FOLDER <tests folder> DEPS <target>... [LAUNCHER <script>] [ASAN_OPTIONS <option>...])
+# builds one GoogleTest program of the *.cpp files in a folder of tests/ and registers each test with
+# CTest; a launcher runs each test as `<script> <program> <arguments>`. Sanitizer options are appended
+# to those the test is run with, never put in their place.
 function(ravolt_tests name)
-  cmake_parse_arguments(T "" "FOLDER;LAUNCHER" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "FOLDER;LAUNCHER" "DEPS;LABELS;ASAN_OPTIONS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_FOLDER}/*.cpp)
   if(NOT sources)
     return()
@@ -69,14 +70,13 @@ function(ravolt_tests name)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
-  if(T_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
-  endif()
   if(RAVOLT_SANITIZE)
     # The leak checker's __tls_get_addr hook serves glibc older than 2.19: it takes a thread-local block of a
     # library opened at run time (the GL driver's) that starts 16 bytes into a page for one with the old
     # header, and its scan at exit follows the garbage there and crashes (tests/sanitizers).
-    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0")
+    list(PREPEND T_ASAN_OPTIONS intercept_tls_get_addr=0)
+    list(JOIN T_ASAN_OPTIONS ":" asan_options)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::${asan_options}")
   endif()
   if(properties)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

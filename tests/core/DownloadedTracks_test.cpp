@@ -150,7 +150,6 @@ class TrackEvents : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((folder / "database.json").string()));
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
         server.Set(SendStatistics::PATH, "ignored");
@@ -175,6 +174,6 @@ TEST_F(TrackEvents, ADownloadIsReportedOnceAndARatingEveryTime) {
     Navigation_Intermediate::DownloadTrack(Track(57));  // already kept: no event
     Navigation_Intermediate::RateTrack(Track(57), 4, "0");
     ASSERT_TRUE(RunUntil([&] { return Events().size() >= 2; }));
-    EXPECT_FALSE(RunUntil([&] { return Events().size() > 2; }, 0.3));
+    Settle();
     EXPECT_EQ(Events(), (std::vector<std::string>{"CustomTrack_Download", "CustomTrack_Rate"}));
 }

@@ -56,9 +56,6 @@ class LoadingTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
-        GlobalInfo::GhostModeEnabled = false;
-        GlobalInfo::GhostDataLoadedSucessful = false;
         IndicatorProbe::calls = 0;
         PictureProbe::seen.clear();
         World& world = World::Current();
@@ -99,11 +96,6 @@ protected:
         for (const auto& seen : server.RequestsTo(SendStatistics::PATH))
             events.push_back(seen.fields.at(3).second);
         return events;
-    }
-    /// Runs frames for a moment, so that events still on their way arrive.
-    void Settle() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
     }
     static GhostModeFromServer* Ghost() {
         Object* holder = Object::Find(GlobalInfo::KEY_CURRENT_GHOST_MODE_DATA);

@@ -33,6 +33,7 @@ protected:
     NetFixture() { engine.AddSystem(client); }
     void SetUp() override {
         ASSERT_TRUE(server.Running());
+        GlobalInfo::Reset();
         GlobalInfo::DOMAIN_SERVER = server.Base();
         engine::Time::SetScale(1);
     }
@@ -61,5 +62,12 @@ protected:
             Frame();
         }
         return true;
+    }
+    /// Runs frames until every request the game has made is answered, so that a test can count what
+    /// did not come: a marker sent after them has come back and the HTTP client has nothing in flight.
+    void Settle() {
+        Frame();  // what the game sends this frame goes out before the marker
+        const engine::HttpTransfer marker = client.Get(server.Base() + "/settled");
+        ASSERT_TRUE(RunUntil([&] { return marker.Done() && !client.Busy(); })) << "requests still open";
     }
 };

@@ -32,9 +32,6 @@ protected:
         for (const auto& name : GlobalInfo::listScenesGameplay)
             engine::World::Current().RegisterScene(name, [] {});
         engine::World::Current().RegisterScene("Menu", [] {});
-        GlobalInfo::nivelNoviceCompletado = GlobalInfo::nivelAdvancedCompletado =
-            GlobalInfo::nivelProCompletado = GlobalInfo::nivelExtraTracksCompletado = 0;
-        for (auto& row : GlobalInfo::PositionsByTrack) row.assign(20, 0);
         RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = false;
     }
     void InScene(const std::string& name) {

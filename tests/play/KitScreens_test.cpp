@@ -80,10 +80,6 @@ protected:
         PlayTest::SetUp();
         engine::World::Current().RegisterScene("KitSample", BuildSample);
     }
-    void TearDown() override {
-        PlayTest::TearDown();
-        GlobalInfo::currentGameMode = GlobalInfo::GameModes::Championship;
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) driver->Frame();
     }

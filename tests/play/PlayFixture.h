@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "core/GlobalInfo.h"
 #include "drive/Driver.h"
 #include "engine/host/Log.h"
 #include "engine/scene/World.h"
 
 class PlayTest : public ::testing::Test {
 protected:
+    // Each test starts from the game's defaults, whatever an earlier test of the program left.
+    void SetUp() override { GlobalInfo::Reset(); }
     void TearDown() override {
         // An error the game logs fails the test, whether a script or a bare frame met it.
         if (driver) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/Game.h"
 #include "drive/Program.h"
 #include "engine/host/Device.h"
@@ -37,14 +37,10 @@ Outcome Drive(std::vector<std::string> args, const std::string& input = "") {
     return r;
 }
 
-std::string Own(const std::string& what) {
-    return "ravolt-drive-" + what + "-" + std::to_string(::getpid());
-}
-
 TEST(DriveProgram, WithoutADataFolderItPlaysInAFreshTemporaryOneAndRemovesItAtTheEnd) {
     // The player's own data folder, as the game finds it, is one of this test's.
-    const fs::path home = fs::temp_directory_path() / Own("home");
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const TempDir home{"drive-home"};
+    ::setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     ::unsetenv("RAVOLT_DATA_DIR");
     const Outcome r = Drive({"--seed", "7"}, "open MardekoAutoSaveInfo\nwait 0.5\n");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -52,21 +48,19 @@ TEST(DriveProgram, WithoutADataFolderItPlaysInAFreshTemporaryOneAndRemovesItAtTh
     EXPECT_EQ(used.rfind((fs::temp_directory_path() / "ravolt-drive-").string(), 0), 0u) << used;
     EXPECT_FALSE(fs::exists(used)) << "the run's folder is removed at its end";
     EXPECT_FALSE(fs::exists(home / "ravolt")) << "the player's save is not touched";
-    fs::remove_all(home);
 }
 
 TEST(DriveProgram, TheScriptsAndThePicturesPathsAreTheCallersNotTheDataFolders) {
-    // Relative to where the program was started: this test's working directory.
-    const fs::path caller = app::CallerFolder();
-    const std::string mine = Own("paths");
-    fs::create_directories(caller / mine);
-    std::ofstream(caller / mine / "look.drive")
+    // Relative to where the program was started, this test's working directory: a folder of the test's
+    // own, named from there.
+    const TempDir folder{"drive-paths"};
+    const std::string mine = fs::relative(folder.Path(), app::CallerFolder()).string();
+    std::ofstream(folder / "look.drive")
         << "# A picture of the splash.\nwait 0.2\nshot " << mine << "/look.png\n";
     const Outcome r = Drive({"--seed", "7", "--data-dir", mine + "/data", mine + "/look.drive"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(fs::exists(caller / mine / "look.png"));
-    EXPECT_EQ(fs::path(engine::Device::DataFolder()), caller / mine / "data");
-    fs::remove_all(caller / mine);
+    EXPECT_TRUE(fs::exists(folder / "look.png"));
+    EXPECT_EQ(fs::path(engine::Device::DataFolder()).lexically_normal(), folder / "data");
 }
 
 TEST(DriveProgram, EndsWithAStatusAndALineThatSayWhy) {

@@ -250,6 +250,22 @@ TEST_F(RaceScenesTest, NoPillarStandsOnAnotherRoad) {
     }
 }
 
+TEST(RaceControlScene, MiddleLanesOnTrackNineAlwaysAndOnTheFirstTwoWhileTheChampionshipIsYoung) {
+    struct Case {
+        int track;
+        bool always, early;
+    };
+    const Case cases[] = {{0, false, true},  {1, false, true}, {2, false, false},
+                          {8, false, false}, {9, true, false}, {19, false, false}};
+    for (const Case& c : cases) {
+        const scenes::RaceControlScene control = scenes::RaceControlSceneOf(c.track);
+        EXPECT_EQ(control.middleLanesAlways, c.always) << c.track;
+        EXPECT_EQ(control.middleLanesEarly, c.early) << c.track;
+    }
+    const scenes::RaceControlScene playerTrack;
+    EXPECT_FALSE(playerTrack.middleLanesAlways || playerTrack.middleLanesEarly) << "the player's own track";
+}
+
 TEST_F(RaceScenesTest, PlayerTrackSceneBuildsTheHandedOverDesign) {
     PistaPlayerEd::pistaPlayerVec = scenes::RaceDesignOf(0);
     World::Current().LoadScene(TrackEd::kPlayerTrackScene);

@@ -55,10 +55,7 @@ std::string Owned(size_t count, size_t free, int chosen) {
 }  // namespace
 
 DataFolder::DataFolder(int difficulty, const Garage& garage) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ravolt-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    path_ = pattern;
-    if (difficulty < 0) return;
+    if (Path().empty() || difficulty < 0) return;
     // The save store's file: one JSON object of texts, in key order. The loader reads the option
     // "difficulty", the owned flags (cars 0 to 2 and the stock parts come free) and the equipped set-up:
     // slot 0 the car, 1 the chassis, 4 the tyres, 8 the engine.
@@ -67,16 +64,11 @@ DataFolder::DataFolder(int difficulty, const Garage& garage) {
     equipped[1] = garage.chassis;
     equipped[4] = garage.tyres;
     equipped[8] = garage.engine;
-    std::ofstream(path_ + "/database.json")
+    std::ofstream(Path() + "/database.json")
         << "{\"Cars\":\"" << Owned(20, 3, garage.car) << "\", \"Chassi\":\"" << Owned(6, 1, garage.chassis)
         << "\", \"Engine\":\"" << Owned(6, 1, garage.engine) << "\", \"Equipments\":\""
         << Joined(equipped, [](int v) { return std::to_string(v); }) << "\", \"Wheel\":\""
         << Owned(6, 1, garage.tyres) << "\", \"difficulty\":\"" << difficulty << "\"}";
-}
-
-DataFolder::~DataFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace bench

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "drive/TempFolder.h"
+
 namespace bench {
 
 /// Seconds since this process started, from the kernel's record of its start (10 ms steps).
@@ -32,14 +34,11 @@ struct Garage {
 class DataFolder {
 public:
     explicit DataFolder(int difficulty = -1, const Garage& garage = {});
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
     /// Empty when the folder could not be made.
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return folder_.Path(); }
 
 private:
-    std::string path_;
+    drive::TempFolder folder_{"ravolt-bench-"};
 };
 
 }  // namespace bench

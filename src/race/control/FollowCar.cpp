@@ -8,7 +8,6 @@
 #include "engine/host/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
 #include "race/car/WayFollow.h"
 #include "race/control/Instanciador.h"
@@ -41,17 +40,13 @@ float FollowCar::FieldOfViewAt(float baseFov, float distanceToFront) {
     return baseFov - std::clamp(distanceToFront / 2, 20.0f, 50.0f);
 }
 
-bool FollowCar::InEditorScene() const {
-    return engine::World::Current().SceneName() == editorScene;
-}
-
 void FollowCar::OnStart() {
     podium = engine::Object::Find("Podium");
     if (posicaoCameraPistaPlayerPerspectiva) {
         cameraPistaPlayerPerspectiva = posicaoCameraPistaPlayerPerspectiva->LocalPosition();
     }
-    cameran = InEditorScene() ? kTop : GlobalInfo::cameraSec;
-    if (!(InEditorScene() && editorTestDrive)) SetLocalPodium();
+    cameran = inEditor ? kTop : GlobalInfo::cameraSec;
+    if (!(inEditor && editorTestDrive)) SetLocalPodium();
 }
 
 void FollowCar::SetLocalPodium() {
@@ -143,7 +138,7 @@ void FollowCar::ViewPodium() {
 
 void FollowCar::OnLateFrame() {
     // An options change during the race takes effect at once; the race-over mark stays.
-    if (!InEditorScene() && cameran <= kPerspective) cameran = GlobalInfo::cameraSec;
+    if (!inEditor && cameran <= kPerspective) cameran = GlobalInfo::cameraSec;
 }
 
 void CamerasSpertas::OnFrame() {

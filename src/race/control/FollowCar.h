@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -26,7 +25,6 @@ class FollowCar : public engine::Behaviour {
 public:
     /// `cameran` once the race is over; the older HUD reads it as that sign.
     static constexpr int kRaceOver = 3;
-    static inline const std::string editorScene = "TrackEditor_Veyra_Mobile_New";
     /// The newer editor, which lives above the race, registers this while its model lives: it answers
     /// whether the editor is test-driving (`isTestingTrack`). Empty: no editor in the scene.
     static inline std::function<bool()> editorTestDrive;
@@ -52,6 +50,9 @@ public:
     engine::Ref<engine::Object> localPodio;  ///< The podium view spot ".PODIUM_CAM_POSITION".
     float cam10_TargetDistance = 50;         ///< Top mode: wanted distance.
     float cam10_CurDistance = 50;            ///< Top mode: current distance.
+    /// Set by the newer editor's scene: always from above, whatever the options say, and no podium view
+    /// while the editor is there to test-drive.
+    bool inEditor = false;
 
     /// Attaches the podium view spot to the podium (made when missing).
     void SetLocalPodium();
@@ -65,7 +66,6 @@ public:
     void OnLateFrame() override;
 
 private:
-    bool InEditorScene() const;
     void FollowTop(float dt);
     void FollowBehindOrAside(float dt);
     void ViewPodium();

@@ -5,7 +5,6 @@
 // podium and calls the results.
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -40,14 +39,18 @@ public:
     float countdown = 5;                         ///< Countdown value; falls by frame time × 0.125.
     int passby = 0;                              ///< Whole countdown value at which the next beep sounds.
     std::array<engine::Vec3, 4> SpotPosition{};  ///< Podium spots "First", "Second", "Tird", "Forth".
+    /// The player always starts on one of the two middle lanes; set by the scene (track 9).
+    bool middleLanesAlways = false;
+    /// In the championship at Normal the player starts on a middle lane until track 5 was placed there;
+    /// set by the scene (tracks 0 and 1).
+    bool middleLanesEarly = false;
 
     /// Lets the countdown run and shows the start lights.
     void SetCanStart();
     /// Spawns the cars (once, when the scene starts).
     void Inicia();
-    /// Whether the player starts on one of the two middle lanes in race scene `scene`: always on
-    /// "Pista09", and on the first two championship tracks at Normal until track 5 was placed there.
-    static bool MiddleLanesOnly(const std::string& scene);
+    /// Whether the player starts on one of the two middle lanes, as the scene's flags and the progress say.
+    bool MiddleLanesOnly() const;
 
     const engine::CallTable& Calls() const override;
     void OnCreate() override;

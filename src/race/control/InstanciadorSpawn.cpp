@@ -1,6 +1,7 @@
 // The spawner's set-up: the player's lane, the music, and the cars on the grid.
 
 #include <algorithm>
+#include <string>
 
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
@@ -9,7 +10,6 @@
 #include "engine/host/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
 #include "race/control/FollowCar.h"
 #include "race/control/InRaceScreen.h"
@@ -25,15 +25,14 @@ constexpr int kMusicTracks = 4;
 
 }  // namespace
 
-bool Instanciador::MiddleLanesOnly(const std::string& scene) {
-    if (scene == "Pista09") return true;
-    return GlobalInfo::difficulty == 1 && GlobalInfo::PositionAt(1, 5) == 0 &&
-           GlobalInfo::currentGameMode == GlobalInfo::GameModes::Championship &&
-           (scene == "Pista00" || scene == "Pista01");
+bool Instanciador::MiddleLanesOnly() const {
+    if (middleLanesAlways) return true;
+    return middleLanesEarly && GlobalInfo::difficulty == 1 && GlobalInfo::PositionAt(1, 5) == 0 &&
+           GlobalInfo::currentGameMode == GlobalInfo::GameModes::Championship;
 }
 
 int Instanciador::ChoosePlayerLane() const {
-    if (MiddleLanesOnly(engine::World::Current().SceneName())) return engine::Random::Range(1, 3);
+    if (MiddleLanesOnly()) return engine::Random::Range(1, 3);
     return engine::Random::Range(0, 4);
 }
 

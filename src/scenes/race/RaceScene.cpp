@@ -188,7 +188,11 @@ void AttachFlyOver(RaceSet& set, Instanciador& spawner, Navigation_InGame& scree
 
 }  // namespace
 
-void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars) {
+RaceControlScene RaceControlSceneOf(int track) {
+    return {.middleLanesAlways = track == 9, .middleLanesEarly = track == 0 || track == 1};
+}
+
+void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars, const RaceControlScene& control) {
     auto& follow = set.raceCamera->AddComponent<FollowCar>();
     follow.camposition = set.perspectiveSpot;
     follow.distancia = {Vec3{0}, Vec3{0, 7.5f, -21}, Vec3{0, 30, -30}};
@@ -203,6 +207,8 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars) {
     spawner.posicoes = set.gridSpots;
     spawner.Waypoints = set.firstWaypoints;
     spawner.Cam = follow;
+    spawner.middleLanesAlways = control.middleLanesAlways;
+    spawner.middleLanesEarly = control.middleLanesEarly;
     // A beep at every whole count from 5 down, the last one high, as the start lights step.
     spawner.passby = 5;
     spawner.Beep = Sound(*set.race, "beep", false);
@@ -222,7 +228,7 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars) {
 void BuildBuiltInRace(int track) {
     const std::vector<int> design = RaceDesignOf(track);
     RaceSet set = BuildRaceSet(design, content::CategoryOfTrack(track), 1000u + static_cast<uint32_t>(track));
-    AttachRaceBehaviours(set, true, {.setUpTrack = track});
+    AttachRaceBehaviours(set, true, {.setUpTrack = track}, RaceControlSceneOf(track));
 }
 
 void BuildPlayerTrackRace() {

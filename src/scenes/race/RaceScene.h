@@ -43,9 +43,20 @@ struct RaceSet {
 RaceSet BuildRaceSet(std::span<const int> design, content::Category category, uint32_t seed,
                      bool placePieces = true);
 
+/// What a scene asks of race control; the defaults are those of a race on the player's own track.
+struct RaceControlScene {
+    bool middleLanesAlways = false;  ///< The player always starts on a middle lane.
+    bool middleLanesEarly = false;   ///< A middle lane at Normal in the championship until track 5 is placed.
+};
+
+/// What built-in track `track` asks of race control: track 9 always starts the player on a middle lane,
+/// tracks 0 and 1 while the championship is young.
+RaceControlScene RaceControlSceneOf(int track);
+
 /// Race control, the race camera, the in-race screen and, with `flyOver`, the fly-over, on a built set;
-/// the cars as `cars` asks.
-void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars = {});
+/// the cars as `cars` asks, race control as `control` asks.
+void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars = {},
+                          const RaceControlScene& control = {});
 
 /// Wires the player-track control to race control, the in-race screen and the lap-record texts.
 void AttachPlayerTrackRace(RaceSet& set, PistaPlayerEd& control);

@@ -279,7 +279,7 @@ TEST_F(HttpClientTest, ADroppedPostFinishesAcrossASceneChange) {
     engine.AddSystem(client);
     World& world = World::Current();
     world.RegisterScene("Menu", [this] {
-        Object::Create("Reporter").AddComponent<Reporter>().url = server.Url("/slow-form");
+        Object::Create("Reporter").AddComponent<Reporter>().url = server.Url("/held-form");
     });
     world.RegisterScene("Race", [] {});
     const auto frame = [&] {
@@ -294,6 +294,7 @@ TEST_F(HttpClientTest, ADroppedPostFinishesAcrossASceneChange) {
     frame();  // the reporter and its handle are gone
     EXPECT_EQ(world.SceneName(), "Race");
     EXPECT_TRUE(client.Busy()) << "the post goes on";
+    server.Release();
     const auto start = Steady::now();
     while (client.Busy() && SecondsSince(start) < kPatience) {
         frame();

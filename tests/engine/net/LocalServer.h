@@ -5,10 +5,9 @@
 //
 //   GET  /echo...           200 "hello é"                  any target under /echo
 //   POST /form              200 "ok"
-//   POST /slow-form         200 "ok" after 300 ms
+//   POST /held-form         200 "ok" once released
 //   GET  /status/N          status N, body "missing"
 //   GET  /stall             headers, then nothing until the test ends
-//   GET  /slow              200 "slow" after 300 ms
 //   GET  /together/N        200 "together" once N of these are in at once ("alone" if never)
 //   GET  /big/N             N bytes, with a length; /chunked/N the same without one
 //   GET  /redirect?to=URL   302 to URL
@@ -49,11 +48,7 @@ public:
     }
 
     ~LocalServer() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        released.notify_all();
+        Release();
         server_->stop();
         thread_.join();
     }
@@ -64,6 +59,15 @@ public:
     bool Running() const { return port_ > 0 && server_->is_running(); }
     std::string Url(const std::string& path) const {
         return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    /// Lets every held reply go on.
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        released.notify_all();
     }
 
     std::vector<Seen> Requests() const {
@@ -77,7 +81,7 @@ private:
         seen_.push_back({req.method, req.target, req.body, req.headers, req.params, req.files});
     }
 
-    // Holds a handler until the server goes down, or for ten seconds at most.
+    // Holds a handler until released or the server goes down, or for ten seconds at most.
     void HoldUntilReleased() {
         std::unique_lock lock(mutex_);
         released.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
@@ -93,8 +97,8 @@ private:
             Record(req);
             res.set_content("ok", "text/plain");
         });
-        server_->Post("/slow-form", [this](const Request& req, Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server_->Post("/held-form", [this](const Request& req, Response& res) {
+            HoldUntilReleased();
             Record(req);
             res.set_content("ok", "text/plain");
         });
@@ -109,11 +113,6 @@ private:
                 HoldUntilReleased();
                 return false;
             });
-        });
-        server_->Get("/slow", [this](const Request& req, Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            Record(req);
-            res.set_content("slow", "text/plain");
         });
         server_->Get(R"(/together/(\d+))", [this](const Request& req, Response& res) {
             const size_t wanted = std::stoul(req.matches[1]);

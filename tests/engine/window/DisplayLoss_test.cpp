@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "TempDir.h"
 #include "engine/host/DisplayLoss.h"
 #include "engine/host/Host.h"
 #include "engine/render/Font.h"
@@ -126,9 +127,7 @@ std::string ReadText(const fs::path& path) {
 TEST(DisplayLoss, TheGameSavesAndEndsWithItsReasonWhenTheXServerGoes) {
     PrivateXServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
-    const fs::path folder = fs::temp_directory_path() / ("ravolt-display-loss-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const TempDir folder{"display-loss"};
 
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -136,7 +135,7 @@ TEST(DisplayLoss, TheGameSavesAndEndsWithItsReasonWhenTheXServerGoes) {
     ASSERT_GE(game, 0);
     if (game == 0) {
         close(ready[0]);
-        PlayOn(x.Display(), folder, ready[1]);
+        PlayOn(x.Display(), folder.Path(), ready[1]);
     }
     close(ready[1]);
     pollfd started{ready[0], POLLIN, 0};
@@ -155,7 +154,6 @@ TEST(DisplayLoss, TheGameSavesAndEndsWithItsReasonWhenTheXServerGoes) {
     EXPECT_EQ(WEXITSTATUS(*status), kDisplayLostStatus) << said;
     EXPECT_NE(said.find("the display went away"), std::string::npos) << said;
     EXPECT_TRUE(fs::exists(folder / "saved")) << "the quit's saves were made";
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -27,10 +27,7 @@ int ChildrenNamed(const Object& car, std::string_view prefix) {
 class CarLooksTest : public RaceTest {
 protected:
     CarLooksTest() { PlaceTrack({0, 0, 10}); }
-    ~CarLooksTest() override {
-        GlobalInfo::Equipments.assign(50, 0);
-        Time::SetScale(1);
-    }
+    ~CarLooksTest() override { Time::SetScale(1); }
 };
 
 TEST_F(CarLooksTest, WheelsTurnADegreeAFrameForEachUnitOfSpeedWhilePowered) {

@@ -11,10 +11,7 @@ namespace {
 class CarSoundTest : public RaceTest {
 protected:
     CarSoundTest() { PlaceTrack({0, 0, 10}); }
-    ~CarSoundTest() override {
-        GlobalInfo::volumefx = 1;
-        Time::SetScale(1);
-    }
+    ~CarSoundTest() override { Time::SetScale(1); }
 
     static const AudioSource& Motor(CarAcceleration& car) {
         return *car.Object().GetComponent<CarSound>()->motor;

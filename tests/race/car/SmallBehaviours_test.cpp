@@ -48,8 +48,7 @@ protected:
         engine.AddSystem(physics);
         Input::Reset();
         Time::SetScale(1);
-        GlobalInfo::Equipments.assign(50, 0);
-        GlobalInfo::difficulty = 0;
+        GlobalInfo::Reset();
         Random::Seed(3);
     }
     ~SmallBehaviourTest() override {

@@ -15,12 +15,14 @@ TEST(RaceCamera, FieldOfViewNarrowsWithDistance) {
         EXPECT_FLOAT_EQ(FollowCar::FieldOfViewAt(60, distance), fov) << distance;
 }
 
-class FollowCarTest : public RaceTest {
+class FollowCarTest : public RaceControlTest {
 protected:
-    RaceScene Race(int mode) {
+    /// A race with the camera option `mode`, in the newer editor's scene when `inEditor`.
+    RaceScene Race(int mode, bool inEditor = false) {
         GlobalInfo::cameraSec = mode;
         engine::Random::Seed(5);
-        RaceScene race = LoadRace("Pista10");
+        RaceScene race =
+            LoadRace("Race", [inEditor](Instanciador& spawner) { spawner.Cam->inEditor = inEditor; });
         race.spawner->CanStart = false;
         car = race.spawner->ingamecars[race.spawner->playercar].Get();
         acel = car->GetComponent<CarAcceleration>();
@@ -96,6 +98,23 @@ TEST_F(FollowCarTest, OptionChangesDuringTheRaceButRaceOverStays) {
     GlobalInfo::cameraSec = 0;
     Frames(1);
     EXPECT_EQ(race.camera->cameran, FollowCar::kRaceOver);
+}
+
+TEST_F(FollowCarTest, InTheEditorItStaysAboveWhateverTheOptionsSay) {
+    struct Case {
+        bool inEditor;
+        int option;
+        int started;  ///< `cameran` once started.
+        int changed;  ///< And a frame after the option became perspective.
+    };
+    const Case cases[] = {{false, 1, 1, 2}, {false, 0, 0, 2}, {true, 1, 0, 0}, {true, 2, 0, 0}};
+    for (const Case& c : cases) {
+        RaceScene race = Race(c.option, c.inEditor);
+        EXPECT_EQ(race.camera->cameran, c.started) << c.inEditor << " " << c.option;
+        GlobalInfo::cameraSec = 2;
+        Frames(1);
+        EXPECT_EQ(race.camera->cameran, c.changed) << c.inEditor << " " << c.option;
+    }
 }
 
 TEST_F(FollowCarTest, AfterThePlayersFinishItFliesToThePodiumView) {

@@ -3,7 +3,7 @@
 #include "race/control/CameraFadeEX.h"
 #include "race/control/CameraPathAnimator.h"
 
-class FlyOverTest : public RaceTest {
+class FlyOverTest : public RaceControlTest {
 protected:
     /// A race scene with a fly-over rig of `pathCount` paths of `seconds` game seconds each.
     void Build(int pathCount, float seconds = 30) {

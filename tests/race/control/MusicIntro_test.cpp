@@ -12,7 +12,7 @@ TEST(RaceMusic, LoudOptionIsTurnedDownInARace) {
     for (auto [option, volume] : cases) EXPECT_FLOAT_EQ(MusicControl::RaceVolume(option), volume) << option;
 }
 
-class MusicTest : public RaceTest {
+class MusicTest : public RaceControlTest {
 protected:
     RaceScene Race() {
         GlobalInfo::volumemusic = 0.8f;
@@ -104,7 +104,7 @@ TEST_F(MusicTest, OutsideARaceItLoopsAtTheMusicVolume) {
     EXPECT_TRUE(s.IsPlaying()) << "started again at its end";
 }
 
-class IntroTest : public RaceTest {
+class IntroTest : public RaceControlTest {
 protected:
     IntroStartCars& Build() {
         engine::Object& templates = engine::Object::Create("Templates");

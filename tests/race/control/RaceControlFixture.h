@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,11 +115,11 @@ struct RaceScene {
     engine::Ref<FollowCar> camera;
 };
 
-class RaceTest : public ::testing::Test {
+class RaceControlTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    RaceTest() {
+    RaceControlTest() {
         engine::Camera::SetScreenSize({1280, 720});
         engine::Input::Reset();
         engine::Time::SetScale(1);
@@ -132,7 +133,7 @@ protected:
         GlobalInfo::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;  // no save store: the loader is not run
     }
-    ~RaceTest() override {
+    ~RaceControlTest() override {
         engine.Shutdown();
         engine.RemoveSystem(physics);
         engine.RemoveSystem(gui);
@@ -150,12 +151,15 @@ protected:
         }
     }
 
-    /// Loads a race scene named `scene` and runs its first frame (the spawner's set-up), at the test's own
-    /// time scale.
-    RaceScene LoadRace(const std::string& scene) {
+    /// Loads a race scene named `scene`, with `wire` setting what the scene's wiring would on the spawner,
+    /// and runs its first frame (the spawner's set-up), at the test's own time scale.
+    RaceScene LoadRace(const std::string& scene, std::function<void(Instanciador&)> wire = {}) {
         auto made = std::make_shared<RaceScene>();
         const float scale = engine::Time::Scale();
-        engine::World::Current().RegisterScene(scene, [made] { *made = BuildRace(); });
+        engine::World::Current().RegisterScene(scene, [made, wire] {
+            *made = BuildRace();
+            if (wire) wire(*made->spawner);
+        });
         engine::World::Current().LoadScene(scene);
         Frames(1);  // the load happens at the end of this frame
         engine::Time::SetScale(scale);

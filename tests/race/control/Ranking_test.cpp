@@ -47,7 +47,7 @@ TEST(RaceOrder, FinishedFirstByTimeThenLapsWaypointsAndDistance) {
     EXPECT_LT(alone.CompareTo(nullptr), 0) << "a missing record comes last";
 }
 
-class RankingTest : public RaceTest {
+class RankingTest : public RaceControlTest {
 protected:
     /// A race on hold before the countdown, so the records keep what a test writes into them.
     RaceScene Race() {
@@ -172,7 +172,7 @@ TEST_F(RankingTest, AfterTheFinishCarsStandOnThePodiumInRaceOrder) {
     EXPECT_EQ(expected[1]->Whois().Position(), race.spawner->SpotPosition[1]) << "parked every frame";
 }
 
-class ClockTest : public RaceTest {};
+class ClockTest : public RaceControlTest {};
 
 TEST_F(ClockTest, ClocksStartAtLapOneAndCountRealSeconds) {
     engine::Time::SetScale(GlobalInfo::DEFAULT_TIME_SCALE);

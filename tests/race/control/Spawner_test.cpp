@@ -7,7 +7,8 @@
 namespace {
 
 struct LaneCase {
-    const char* scene;
+    bool always;
+    bool early;
     int difficulty;
     GlobalInfo::GameModes mode;
     int normalPlaceOnTrack5;
@@ -16,46 +17,51 @@ struct LaneCase {
 
 }  // namespace
 
-TEST(SpawnerLanes, MiddleLanesOnlyOnPista09AndEarlyNormalChampionship) {
-    using M = GlobalInfo::GameModes;
-    const LaneCase cases[] = {
-        {"Pista09", 0, M::Practice, 0, true},      {"Pista09", 2, M::ExtraTracks, 1, true},
-        {"Pista00", 1, M::Championship, 0, true},  {"Pista01", 1, M::Championship, 0, true},
-        {"Pista02", 1, M::Championship, 0, false}, {"Pista01", 1, M::Championship, 3, false},
-        {"Pista01", 2, M::Championship, 0, false}, {"Pista01", 0, M::Championship, 0, false},
-        {"Pista01", 1, M::Practice, 0, false},     {"PistaPlayer_veyra", 1, M::Championship, 0, false},
-    };
-    for (const LaneCase& c : cases) {
-        GlobalInfo::difficulty = c.difficulty;
-        GlobalInfo::currentGameMode = c.mode;
-        GlobalInfo::PositionsByTrack[1] = std::vector<int>(20);
-        GlobalInfo::PositionsByTrack[1][5] = c.normalPlaceOnTrack5;
-        EXPECT_EQ(Instanciador::MiddleLanesOnly(c.scene), c.middleOnly) << c.scene << " " << c.difficulty;
-    }
-    GlobalInfo::difficulty = 0;
-    GlobalInfo::currentGameMode = M::Championship;
-}
-
-class SpawnerTest : public RaceTest {
+class SpawnerTest : public RaceControlTest {
 protected:
-    /// The lanes the player got over several seeded loads of `scene`.
-    std::set<int> PlayerLanes(const std::string& scene, int loads = 24) {
+    /// The lanes the player got over several seeded loads of a race whose spawner has the scene's flags
+    /// `always` and `early`.
+    std::set<int> PlayerLanes(bool always, bool early, int loads = 24) {
         std::set<int> lanes;
         for (int seed = 1; seed <= loads; ++seed) {
             engine::Random::Seed(seed);
-            RaceScene race = LoadRace(scene);
+            RaceScene race = LoadRace("Race", [&](Instanciador& spawner) {
+                spawner.middleLanesAlways = always;
+                spawner.middleLanesEarly = early;
+            });
             lanes.insert(race.spawner->playercar);
         }
         return lanes;
     }
 };
 
+TEST_F(SpawnerTest, MiddleLanesOnlyAsTheScenesFlagsAndProgressSay) {
+    using M = GlobalInfo::GameModes;
+    const LaneCase cases[] = {
+        {true, false, 0, M::Practice, 0, true},      {true, false, 2, M::ExtraTracks, 1, true},
+        {false, true, 1, M::Championship, 0, true},  {false, false, 1, M::Championship, 0, false},
+        {false, true, 1, M::Championship, 3, false}, {false, true, 2, M::Championship, 0, false},
+        {false, true, 0, M::Championship, 0, false}, {false, true, 1, M::Practice, 0, false},
+    };
+    for (const LaneCase& c : cases) {
+        GlobalInfo::difficulty = c.difficulty;
+        GlobalInfo::currentGameMode = c.mode;
+        GlobalInfo::PositionsByTrack[1] = std::vector<int>(20);
+        GlobalInfo::PositionsByTrack[1][5] = c.normalPlaceOnTrack5;
+        Instanciador spawner;
+        spawner.middleLanesAlways = c.always;
+        spawner.middleLanesEarly = c.early;
+        EXPECT_EQ(spawner.MiddleLanesOnly(), c.middleOnly) << c.always << c.early << " " << c.difficulty;
+    }
+}
+
 TEST_F(SpawnerTest, PlayerLaneFollowsTheTrackAndProgress) {
-    EXPECT_EQ(PlayerLanes("Pista09"), (std::set<int>{1, 2}));
+    EXPECT_EQ(PlayerLanes(true, false), (std::set<int>{1, 2}));
+    EXPECT_EQ(PlayerLanes(false, false), (std::set<int>{0, 1, 2, 3}));
     GlobalInfo::difficulty = 1;
-    EXPECT_EQ(PlayerLanes("Pista01"), (std::set<int>{1, 2})) << "Normal, track 5 never placed";
+    EXPECT_EQ(PlayerLanes(false, true), (std::set<int>{1, 2})) << "Normal, track 5 never placed";
     GlobalInfo::PositionsByTrack[1][5] = 2;
-    EXPECT_EQ(PlayerLanes("Pista01"), (std::set<int>{0, 1, 2, 3})) << "Normal, track 5 placed";
+    EXPECT_EQ(PlayerLanes(false, true), (std::set<int>{0, 1, 2, 3})) << "Normal, track 5 placed";
 }
 
 TEST_F(SpawnerTest, PracticeSpawnsOnlyThePlayersCar) {
@@ -129,7 +135,7 @@ TEST_F(SpawnerTest, PerspectiveCameraBecomesTopOnPlayerBuiltTracks) {
     EXPECT_EQ(GlobalInfo::cameraSec, 2);
 }
 
-class CountdownTest : public RaceTest {
+class CountdownTest : public RaceControlTest {
 protected:
     struct Beep {
         float countdown;
