@@ -3,14 +3,14 @@
 // control reaches the screen only through this and never includes the screen's headers; without a
 // registered screen it runs the race alone.
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Seam.h"
 
 class CarAcceleration;
 class OfficialTimer;
 
 /// The in-race screen as race control sees it; the screen registers itself while it lives.
-class InRaceScreen {
+class InRaceScreen : public engine::Seam<InRaceScreen> {
 public:
     virtual ~InRaceScreen() = default;
 
@@ -25,16 +25,4 @@ public:
     virtual void ShowResults() = 0;
     /// The player's car and timing record, once they stand on the grid; `car` may be absent.
     virtual void TakePlayer(CarAcceleration* car, engine::Ref<OfficialTimer> record) = 0;
-
-    /// The registered screen; nullptr when none registered or its behaviour was destroyed.
-    static InRaceScreen* Registered() { return owner_ ? registered_ : nullptr; }
-    /// Registers `screen`, which lives as long as its behaviour `owner`; replaces any other.
-    static void Register(engine::Behaviour& owner, InRaceScreen& screen) {
-        owner_ = &owner;
-        registered_ = &screen;
-    }
-
-private:
-    static inline engine::Ref<engine::Behaviour> owner_;  ///< The screen's behaviour.
-    static inline InRaceScreen* registered_ = nullptr;    ///< Read only while `owner_` lives.
 };

@@ -4,6 +4,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Seam.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -63,6 +64,33 @@ TEST_F(SceneSingletonTest, AnInstanceThatWentCountsAsAbsent) {
         EXPECT_EQ(next.claimed, 1) << c.way;
         Object::DestroyNow(next.Object());
     }
+}
+
+/// A seam and a behaviour that fills it.
+class Lights : public Seam<Lights> {
+public:
+    virtual ~Lights() = default;
+    virtual int On() = 0;
+};
+class LightsPanel : public Behaviour, public Lights {
+public:
+    int On() override { return 1; }
+};
+
+TEST_F(SceneSingletonTest, ASeamIsFilledWhileItsBehaviourLivesAndTheLatestRegistrationServes) {
+    EXPECT_EQ(Lights::Registered(), nullptr) << "nothing registered";
+    Object& first = Object::Create("First");
+    LightsPanel& a = first.AddComponent<LightsPanel>();
+    Lights::Register(a, a);
+    LightsPanel& b = Object::Create("Second").AddComponent<LightsPanel>();
+    Lights::Register(b, b);
+    EXPECT_EQ(Lights::Registered(), &b) << "a registration replaces the one before";
+    Object::Destroy(first);
+    Frame();
+    EXPECT_EQ(Lights::Registered(), &b) << "the replaced one going changes nothing";
+    Object::Destroy(*b.Object().GetComponent<LightsPanel>());
+    Frame();
+    EXPECT_EQ(Lights::Registered(), nullptr) << "it expires with its behaviour";
 }
 
 }  // namespace
