@@ -7,6 +7,7 @@
 #include "core/store/PlayerPrefsX.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "race/garage/CarModelHelper.h"
 #include "race/garage/OwnedItems.h"
 
 namespace {
@@ -69,6 +70,7 @@ void Congratulations::OnStart() {
             ShowDefaultMessage();
             break;
     }
+    ShowCar();
     // Also writes the category flags that the race's exits stored in memory.
     PlayerPrefsX::SetBoolArray("Cars", GlobalInfo::Cars);
     PlayerPrefsX::Save();
@@ -89,7 +91,21 @@ void Congratulations::SetTexts(const char* finished, const char* info, const cha
     SetText(buttonTxt, lblButtonOptional.value_or("").empty() ? std::string(button) : *lblButtonOptional);
 }
 
+void Congratulations::ShowCar() const {
+    CarModelHelper* display = CarModelHelper::Instance();
+    engine::Object* stand = CarroPlayer.Get();
+    if (!display || !stand) return;
+    if (prizeCar_ < 0) {
+        display->CreateCarModel(*stand);
+    } else {
+        // Prize cars keep their own wheels, whatever tyres are asked for.
+        display->CreateCarModel(prizeCar_, ownedItems::Equipped(catalogue::kWheelSlot, catalogue::kParts),
+                                stand);
+    }
+}
+
 void Congratulations::Award(int id) {
+    prizeCar_ = id;
     prizeIsNew_ = !ownedItems::IsOwned(GlobalInfo::Cars, id);
     ownedItems::SetOwned(GlobalInfo::Cars, id, catalogue::kCars);
     SetText(newPrizeTxt, prizeIsNew_ ? "NEW IN YOUR GARAGE" : "ALREADY IN YOUR GARAGE");
@@ -157,6 +173,7 @@ void Congratulations::ShowDefaultMessage() {
     }
     Hide(infoBox.Get());
     prizeIsNew_ = false;
+    prizeCar_ = -1;
 }
 
 void Congratulations::GoToGarage() {

@@ -1,8 +1,9 @@
 #pragma once
 // Congratulations: the prize scene "FinalDeJogo", reached from the race's exits when a first place
-// completes a championship category or all twenty tracks. It shows the player's car on its stand, the
-// category's trophy and the texts of the level just finished, awards the category's prize car at
-// "NORMAL" or "HARD", and leads on to the garage or to where the player was going.
+// completes a championship category or all twenty tracks. It shows the prize car on its stand (the
+// player's own car on a page without a prize), the category's trophy and the texts of the level just
+// finished, awards the category's prize car at "NORMAL" or "HARD", and leads on to the garage or to
+// where the player was going.
 //
 // What it shows was decided before it loaded: `level` and `message` by
 // Navigation_Intermediate::CheckLastLevelUnlocked, the second button by the race's exits.
@@ -23,7 +24,7 @@ class Object;
 /// The prize scene's script (`Congratulations`).
 class Congratulations : public engine::Behaviour, public CongratulationsHandOff {
 public:
-    engine::Ref<engine::Object> CarroPlayer;                ///< The stand the player's car is shown on.
+    engine::Ref<engine::Object> CarroPlayer;                ///< The car display's stand (CarModelHelper).
     engine::Ref<engine::AudioSource> fans;                  ///< The crowd, at the effects' volume.
     engine::Ref<engine::AudioSource> winner;                ///< The winner's music, at the music's volume.
     std::vector<engine::Ref<engine::Object>> trofeus;       ///< 0 novice, 1 advanced, 2 pro and extra tracks.
@@ -65,6 +66,8 @@ private:
                   const char* button);
     /// Marks car `id` owned; notes whether it was new and tells the page so.
     void Award(int id);
+    void ShowCar() const;
 
     bool prizeIsNew_ = false;
+    int prizeCar_ = -1;  ///< The car this page awards; -1 on a page without a prize.
 };

@@ -15,6 +15,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "race/garage/CarModelHelper.h"
 #include "race/prize/Congratulations.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     std::string SavePath() const { return (storeFolder / "database.json").string(); }
 
     /// The prize scene as its wiring leaves it, started by one frame.
-    Congratulations& Open(Message message, Level level = Level::NOVICE) {
+    Congratulations& Open(Message message, Level level = Level::NOVICE, engine::Object* stand = nullptr) {
         Congratulations::message = message;
         Congratulations::level = level;
         engine::Object& root = engine::Object::Create("Congratulations");
@@ -60,6 +61,7 @@ protected:
             *label = engine::Object::Create("Label").AddComponent<engine::gui::Label>();
         prize->buttonTxt->SetText("BUTTON");
         prize->infoBox = engine::Object::Create("InfoBox");
+        if (stand) prize->CarroPlayer = *stand;
         engine.RunFrame();
         return *prize;
     }
@@ -205,6 +207,32 @@ TEST_F(PrizeTest, AStoreNotLoadedYetIsLoadedBeforeTheAward) {
     EXPECT_TRUE(GlobalInfo::PlayerPrefsLoaded);
     ASSERT_GE(GlobalInfo::Cars.size(), 17u);
     EXPECT_TRUE(GlobalInfo::Cars[0] && GlobalInfo::Cars[2] && GlobalInfo::Cars[16]);
+}
+
+TEST_F(PrizeTest, TheStandShowsThePrizeCarOrThePlayersOwnOnAPageWithoutOne) {
+    const std::pair<Message, int> cases[] = {{Message::NOVICE, 16},
+                                             {Message::ADVANCED, 17},
+                                             {Message::PRO, 18},
+                                             {Message::EXTRA_TRACKS, 19},
+                                             {Message::DEFAULT, 3}};
+    for (auto [message, car] : cases) {
+        GlobalInfo::Equipments[0] = 3;
+        engine::World::Current().LoadScene("FinalDeJogo");
+        engine.RunFrame();
+        // A display over the twenty cars, as the scene's showroom holds them, on wheels of two kinds.
+        engine::Object& showroom = engine::Object::Create("Showroom");
+        auto& display = showroom.AddComponent<CarModelHelper>();
+        for (int id = 0; id < 20; ++id) {
+            auto& item = engine::Object::Create("Car", &showroom).AddComponent<CarSetupItem>();
+            item.itemIndex = id;
+            display.carItems.emplace_back(item);
+        }
+        for (int id = 0; id < 2; ++id)
+            display.wheelItems.emplace_back(engine::Object::Create("Wheel").AddComponent<CarSetupItem>());
+        engine::Object& stand = engine::Object::Create("Stand");
+        Open(message, Level::NOVICE, &stand);
+        EXPECT_EQ(display.currentCarIndex, car) << static_cast<int>(message);
+    }
 }
 
 TEST_F(PrizeTest, TheButtonsLeaveThroughTheLoadingSceneAndForgetTheSecondButton) {
