@@ -7,6 +7,7 @@
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/prize/PrizeScene.h"
 #include "scenes/race/CarTemplates.h"
 #include "scenes/race/IntroScene.h"
 #include "scenes/race/RaceResources.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
     world.RegisterScene("Novidades_Veyra", BuildNews);
     RegisterRaceScenes();
     world.RegisterScene("Intro_pc", BuildIntro);
+    world.RegisterScene(GlobalInfo::listScenesGameplay.back(), BuildPrize);
     RegisterRaceResources();
     RegisterCarResources();
     // The shared click of every kit button, from the game's sounds.

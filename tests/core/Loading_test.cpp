@@ -10,6 +10,7 @@
 #include "core/loading/LoadingManager.h"
 #include "core/loading/Navigation_Loading.h"
 #include "core/requests/SendStatistics.h"
+#include "engine/host/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -175,6 +176,41 @@ TEST_F(LoadingTest, OlderLoadingPicturesAlternateBetweenVisits) {
     EXPECT_NE(first[0], first[2]) << "one picture at a time";
     EXPECT_EQ(second[0], !first[0]);
     EXPECT_EQ(second[2], !first[2]);
+}
+
+TEST_F(LoadingTest, ATargetThisBuildLacksSendsThePlayerToTheMainMenuAndSaysSo) {
+    std::vector<std::string> lines;
+    engine::Log::SetListener([&](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info) lines.emplace_back(line);
+    });
+    const std::string missing =
+        "loading: there is no scene named \"CarSetup_Veyra_Mobile_New\" in this build";
+    const struct {
+        const std::string& loading;
+        bool menuBuilt;
+        std::string scene, line;
+    } cases[] = {
+        {GlobalInfo::loading, true, "Menu_Veyra_Mobile_New", missing + "; going to the main menu"},
+        {kOlderLoading, true, "Menu_Veyra_Mobile_New", missing + "; going to the main menu"},
+        {GlobalInfo::loading, false, GlobalInfo::loading,
+         missing + ", nor the main menu \"Menu_Veyra_Mobile_New\"; staying on the loading screen"},
+        {kOlderLoading, false, kOlderLoading,
+         missing + ", nor the main menu \"Menu_Veyra_Mobile_New\"; staying on the loading screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loading + (c.menuBuilt ? " with" : " without") + " a main menu");
+        World& world = World::Current();
+        if (!c.menuBuilt) world.UnregisterScene("Menu_Veyra_Mobile_New");
+        lines.clear();
+        (c.loading == kOlderLoading ? LoadingManager::nextLevel : Navigation_Loading::nextLevel) =
+            "CarSetup_Veyra_Mobile_New";
+        world.LoadScene(c.loading);
+        for (int frame = 0; frame < 5; ++frame) Frame();
+        EXPECT_EQ(world.SceneName(), c.scene);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line}) << "one line, once";
+        world.RegisterScene("Menu_Veyra_Mobile_New", [] { Object::Create("Scenery"); });
+    }
+    engine::Log::SetListener(nullptr);
 }
 
 TEST_F(LoadingTest, TheGhostOfThePreviousRaceGoesOnEveryVisit) {

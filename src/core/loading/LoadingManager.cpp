@@ -4,7 +4,6 @@
 #include "core/requests/SendStatistics.h"
 #include "core/services/BannerManager.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 
 namespace {
 /// Shows or hides a picture together with everything under it.
@@ -30,5 +29,5 @@ void LoadingManager::OnFrame() {
     handedOver_ = true;
     BannerManager::GetInstance().HideBannerAd();
     SendStatistics::send(*target);
-    engine::World::Current().LoadScene(*target);
+    Navigation_Loading::LoadOrMainMenu(*target);
 }

@@ -14,12 +14,15 @@
 #include "core/requests/WWWManager.h"
 #include "core/requests/WebServer.h"
 #include "core/services/BannerManager.h"
+#include "engine/host/Log.h"
 #include "engine/host/Time.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace {
+
+constexpr const char* kMainMenu = "Menu_Veyra_Mobile_New";
 
 /// Real seconds of sample parsing per frame, so the scene keeps drawing and its indicator stepping.
 constexpr double kSliceSeconds = 0.03;
@@ -76,7 +79,26 @@ void Navigation_Loading::LoadNextLevel() {
     BannerManager::GetInstance().HideBannerAd();
     const std::string target = Target().value_or("");
     if (!IsStartUpScene(target)) SendStatistics::send(target);
-    engine::World::Current().LoadScene(target);
+    LoadOrMainMenu(target);
+}
+
+void Navigation_Loading::LoadOrMainMenu(const std::string& scene) {
+    engine::World& world = engine::World::Current();
+    // A missing main menu is refused by the engine, which says so.
+    if (world.HasScene(scene) || scene == kMainMenu) {
+        world.LoadScene(scene);
+        return;
+    }
+    if (!world.HasScene(kMainMenu)) {
+        engine::Log::Error(
+            "loading: there is no scene named \"{}\" in this build, nor the main menu \"{}\"; "
+            "staying on the loading screen",
+            scene, kMainMenu);
+        return;
+    }
+    engine::Log::Warning("loading: there is no scene named \"{}\" in this build; going to the main menu",
+                         scene);
+    world.LoadScene(kMainMenu);
 }
 
 void Navigation_Loading::StepWaitingIndicator() {

@@ -43,6 +43,10 @@ public:
 
     /// Hides the banner, reports the target as a usage event (not the start-up scenes) and loads it.
     void LoadNextLevel();
+    /// Loads `scene`; when this build has no such scene, says so in the log and loads the main menu
+    /// instead, so that the player is never left on the loading screen. A build without the main menu
+    /// stays here, the engine's refusal in the log.
+    static void LoadOrMainMenu(const std::string& scene);
     /// Downloads a ghost of the track (its server name) for the lane, 0 to 3; ends by setting
     /// `requestFinished`, and `requestSucessful` first when a ghost came.
     engine::Routine RequestGhostModeData(int slotNumber, std::string trackName);

@@ -29,6 +29,10 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
+void World::UnregisterScene(std::string_view name) {
+    if (auto it = scenes_.find(name); it != scenes_.end()) scenes_.erase(it);
+}
+
 bool World::HasScene(std::string_view name) const {
     return scenes_.find(name) != scenes_.end();
 }

@@ -27,6 +27,8 @@ public:
 
     /// Registers a scene by name; the table of scenes lives with the game.
     void RegisterScene(std::string name, SceneBuilder builder);
+    /// Forgets a scene, as a build without it would have none; the loaded scene stays.
+    void UnregisterScene(std::string_view name);
     bool HasScene(std::string_view name) const;
     std::vector<std::string> SceneNames() const;
     /// Asks for a scene change at the end of this frame; later asks in the same frame win.

@@ -1,6 +1,7 @@
 #include "race/screens/Functionality_InGame.h"
 
 #include "core/GlobalInfo.h"
+#include "core/HandOffs.h"
 #include "core/Navigation_Intermediate.h"
 #include "core/NetworkRecordsHandOff.h"
 #include "core/loading/Navigation_Loading.h"
@@ -12,6 +13,17 @@
 #include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"
 #include "race/screens/Navigation_InGame.h"
+
+namespace {
+
+void ShowProLevelAgain() {
+    using Prize = CongratulationsHandOff;
+    Prize::level = Prize::LEVEL_TYPE::PRO;
+    Prize::message =
+        GlobalInfo::nivelProCompletado == 1 ? Prize::MESSAGE_TYPE::PRO : Prize::MESSAGE_TYPE::DEFAULT;
+}
+
+}  // namespace
 
 const engine::CallTable& Functionality_InGame::Calls() const {
     using F = Functionality_InGame;
@@ -63,6 +75,9 @@ void Functionality_InGame::NextTrack() {
         if (!next) {
             next = scene == GlobalInfo::listScenesGameplay[19] ? std::string("Menu_Veyra_Mobile_New")
                                                                : GlobalInfo::getNext(scene);
+            // After the last pro track the prize scene comes without a new completion: it shows the
+            // pro level, not whatever page an earlier prize of this run left.
+            if (*next == GlobalInfo::listScenesGameplay.back()) ShowProLevelAgain();
         }
         Navigation_Loading::nextLevel = *next;
     }

@@ -42,6 +42,29 @@ TEST_F(RaceScreenTest, NextTrackChoosesTheSceneAfterTheRace) {
     }
 }
 
+TEST_F(RaceScreenTest, NextAfterTheLastProTrackShowsThePrizePageOfTheProLevel) {
+    using Level = CongratulationsHandOff::LEVEL_TYPE;
+    using Message = CongratulationsHandOff::MESSAGE_TYPE;
+    // No new completion: the page left from an earlier prize (here the novice one) must not show.
+    const struct {
+        int proCompleted;
+        Message message;
+    } cases[] = {{1, Message::PRO}, {0, Message::DEFAULT}};
+    for (const auto& c : cases) {
+        GlobalInfo::difficulty = 1;
+        GlobalInfo::nivelProCompletado = c.proCompleted;
+        CongratulationsHandOff::level = Level::NOVICE;
+        CongratulationsHandOff::message = Message::NOVICE;
+        LoadRace("Pista13");
+        Finish(2, 100, 25);
+        screen->NextTrack();
+        Frames(1);
+        EXPECT_EQ(NextLevel(), "FinalDeJogo") << c.proCompleted;
+        EXPECT_EQ(CongratulationsHandOff::level, Level::PRO) << c.proCompleted;
+        EXPECT_EQ(CongratulationsHandOff::message, c.message) << c.proCompleted;
+    }
+}
+
 TEST_F(RaceScreenTest, RestartAndMenuAfterCompletingACategoryGoToThePrizeFirst) {
     GlobalInfo::difficulty = 1;
     const std::tuple<const char*, const char*, const char*> cases[] = {
