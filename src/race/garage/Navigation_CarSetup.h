@@ -25,9 +25,10 @@
 
 /// One tab: its button, the arrow under it while it is the tab shown, and its icon.
 struct CarSetupTab {
-    engine::Ref<SimpleButtonHelper> button;  ///< A text label among its children.
-    engine::Ref<engine::Object> arrow;       ///< Shown under the selected tab.
-    engine::Ref<engine::gui::Graphic> icon;  ///< Tinted with the button's colour.
+    engine::Ref<SimpleButtonHelper> button;      ///< A text label among its children.
+    engine::Ref<engine::Object> arrow;           ///< Shown under the selected tab.
+    engine::Ref<engine::gui::Graphic> icon;      ///< Tinted with the button's colour.
+    engine::Ref<engine::gui::Graphic> iconBack;  ///< Behind the icon, faded with it; may be none.
 };
 
 /// One stat's bar: three bars from the same left edge, green and red under blue.

@@ -119,6 +119,7 @@ void Navigation_CarSetup::SetPartTabsEnabled(bool enabled) {
         button->SetTransparency(a);
         button->canCallMethod = fixed || enabled;
         if (tab->icon) tab->icon->color.a = a;
+        if (tab->iconBack) tab->iconBack->color.a = a;
         if (auto* text = button->Object().GetComponentInChildren<engine::gui::Label>(true))
             SimpleInterfaceManager::SetObjectTransparency(text, a);
     }

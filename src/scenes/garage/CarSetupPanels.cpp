@@ -71,7 +71,7 @@ CarSetupTab Tab(const kit::Box& row, content::GarageIcon icon, const char* text,
     bar.cornerRadius = Vh(0.4f);
     bar.color = theme::kText;
     bar.blocksPointer = false;
-    return {button, arrow, art};
+    return {button, arrow, art, discSprite};
 }
 
 /// A plain rounded bar from the track's left edge; its screen sets how far it reaches.
@@ -250,15 +250,18 @@ void BuildDialogs(const kit::Screen& screen, Navigation_CarSetup& nav) {
     price.Icon(content::Icon::Coin, Vh(4.5f));
     Label& figure = price.Text("", kit::TextStyle::Figure);
     figure.fontSize = kit::kHeadingText;
-    kit::Place(figure).Sized(Vh(30), kit::kHeadingText * 1.2f);
+    figure.align = engine::TextAlign::Left;
+    kit::Place(figure).Sized(Vh(24), kit::kHeadingText * 1.2f);
     nav.carSetupItemsPricePopUp = figure;
     const kit::Box balance = Line(confirm, "Balance", kit::kBodyText * 1.2f, Vh(1));
     balance.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
     Label& have = balance.Text("YOU HAVE", kit::TextStyle::Caption);
+    have.align = engine::TextAlign::Right;
     kit::Place(have).Sized(Vh(18), kit::kBodyText * 1.2f);
     Label& coins = balance.Text("", kit::TextStyle::Figure);
     coins.color = theme::kTextDim;
-    kit::Place(coins).Sized(Vh(20), kit::kBodyText * 1.2f);
+    coins.align = engine::TextAlign::Left;
+    kit::Place(coins).Sized(Vh(18), kit::kBodyText * 1.2f);
     nav.carSetup_playerCoinsPopUp = coins;
     confirm.Button("CANCEL").Calls(nav, "CancelPopup");
     confirm.PrimaryButton("BUY").Calls(nav, "BuyThisItem");

@@ -33,11 +33,11 @@ constexpr float kTurnRate = 14;      ///< Degrees of the turntable a real second
 constexpr float kFieldOfView = 26;   ///< Vertical, degrees.
 constexpr float kElevation = 17;     ///< Of the camera's view down on the car, degrees.
 constexpr float kFitRadius = 5.6f;   ///< Around the turntable's axis that the view keeps whole.
-constexpr float kFitHeight = 3.4f;   ///< Above and below the point looked at, that the view keeps whole.
+constexpr float kFitHeight = 3.8f;   ///< Above and below the point looked at, that the view keeps whole.
 constexpr float kStartAngle = -35;   ///< Of the car on the turntable, degrees: a three-quarter view.
 constexpr int kPrizeWheels = 6;      ///< The wheel design of the prize cars, which no tyre set gives.
 constexpr float kWheelWidth = 0.8f;  ///< Of a unit wheel model, as the race's wheels are built.
-const Vec3 kLookAt{0, -1.1f, 0};     ///< Below the car's origin, which stands 1.7 above the deck.
+const Vec3 kLookAt{0, -1.3f, 0};     ///< Below the car's origin, which stands 1.7 above the deck.
 
 /// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale. It
 /// turns from wherever it was put, so a display that moves it to an anchor keeps it turning.
