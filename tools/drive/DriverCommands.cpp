@@ -1,5 +1,6 @@
 // The script's commands, one a line; Driver.cpp runs the frames and the script around them.
 
+#include <optional>
 #include <ostream>
 
 #include "app/Game.h"
@@ -102,9 +103,15 @@ bool Driver::Until(const Command& c, std::string& error) {
 }
 
 bool Driver::Tap(const std::string& name, std::string& error) {
+    // A control on a panel that is still sliding is tapped once it stands: a finger aimed at a moving
+    // button would land beside it, as the pointer would land on whatever slid under it.
+    std::optional<engine::Rect> last;
     for (double t = 0;; t += kFrameSeconds) {
         const auto controls = engine::gui::ControlsOnScreen();
-        if (const auto* c = FindControl(controls, name, true)) {
+        const auto* c = FindControl(controls, name, true);
+        const bool standing = c && last && c->rect == *last;
+        last = c ? std::optional<engine::Rect>(c->rect) : std::nullopt;
+        if (standing) {
             if (c->covered) {
                 error = "tap: \"" + name + "\" is covered by something else";
                 return false;
@@ -120,8 +127,9 @@ bool Driver::Tap(const std::string& name, std::string& error) {
         }
         if (t >= kTapWait) {
             const bool disabled = FindControl(controls, name, false) != nullptr;
-            error =
-                disabled ? "tap: \"" + name + "\" is disabled" : "tap: no control \"" + name + "\" on screen";
+            error = c          ? "tap: \"" + name + "\" did not stop moving"
+                    : disabled ? "tap: \"" + name + "\" is disabled"
+                               : "tap: no control \"" + name + "\" on screen";
             return false;
         }
         Frame();
