@@ -23,6 +23,7 @@
 #include "menus/Navigation_RaceChampionship.h"
 #include "menus/Navigation_RaceExtraTracks.h"
 #include "menus/Navigation_RacePractice.h"
+#include "race/garage/CarModelHelper.h"
 #include "race/garage/Functionality_CarSetup.h"
 
 namespace {
@@ -123,16 +124,19 @@ void Navigation_MainMenu::ShowBanner() {
 
 void Navigation_MainMenu::CallMainMenu() {
     if (mainMenuPanelManager) mainMenuPanelManager->DismissAll(PANEL_MAIN_MENU);
+    ShowCarModel(carModelPosition.Get());
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallExitGame");
 }
 
 void Navigation_MainMenu::CallRaceMenu() {
     Bring(PANEL_MENU_RACE);
+    ShowCarModel(carModelPosition.Get());
     Preview(TrackPreviewManager::TrackType::NONE);
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::CallRacePractice() {
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::DEFAULT);
     if (Functionality_Practice* model = Functionality_Practice::Instance()) model->UpdateMaxNavigable();
     Navigation_RacePractice* view = Navigation_RacePractice::Instance();
@@ -142,6 +146,7 @@ void Navigation_MainMenu::CallRacePractice() {
 }
 
 void Navigation_MainMenu::CallRaceChampionship() {
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::DEFAULT);
     if (Functionality_Championship* model = Functionality_Championship::Instance())
         model->UpdateMaxNavigable();
@@ -152,7 +157,9 @@ void Navigation_MainMenu::CallRaceChampionship() {
 }
 
 void Navigation_MainMenu::CallRaceExtraTracks() {
+    // The options are loaded for the race; their car model goes again at once.
     if (Navigation_Options* options = Navigation_Options::Instance()) options->InitializeOptions();
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::EXTRA);
     Navigation_RaceExtraTracks* view = Navigation_RaceExtraTracks::Instance();
     if (view) view->InitializeExtraTracks();
@@ -169,11 +176,13 @@ void Navigation_MainMenu::CallOptions() {
 void Navigation_MainMenu::CallHowToUse() {
     if (Navigation_HowToPlay* pages = Navigation_HowToPlay::Instance()) pages->ShowGameplayTouch();
     Bring(PANEL_MENU_HOW_TO_USE);
+    HideCarModel();
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::CallCredits() {
     Bring(PANEL_MENU_CREDITS);
+    HideCarModel();
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
@@ -183,12 +192,17 @@ void Navigation_MainMenu::BringRateUsPopUp() {
 
 void Navigation_MainMenu::CallExitGame() {
     Bring(PANEL_MENU_EXIT);
+    ShowCarModel(carModelPositionExitGame.Get(), false);
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::GoBack() {
     if (!mainMenuPanelManager) return;
     mainMenuPanelManager->BringPanel(mainMenuPanelManager->lastPanel);
+    // Bringing a panel made the one just left the last panel.
+    if (mainMenuPanelManager->lastPanel && mainMenuPanelManager->lastPanel == PANEL_MAIN_MENU) {
+        ShowCarModel(carModelPosition.Get());
+    }
 }
 
 void Navigation_MainMenu::CallDifficultyUnlockedPanel() {
@@ -208,6 +222,25 @@ void Navigation_MainMenu::CallDifficultyUnlockedPanel() {
 void Navigation_MainMenu::BringRaceMenu() {
     Navigation_MainMenu* menu = Instance();
     if (menu && menu->mainMenuPanelManager) menu->mainMenuPanelManager->BringPanel(menu->PANEL_MENU_RACE);
+}
+
+void Navigation_MainMenu::ShowCarModel(engine::Object* anchor, bool flares) {
+    CarModelHelper* display = CarModelHelper::Instance();
+    if (!display) return;
+    if (anchor) {
+        display->CreateCarModel(*anchor);
+    } else {
+        display->CreateCarModel();
+    }
+    const int car = display->currentCarIndex;
+    if (flares || car < 0 || static_cast<size_t>(car) >= display->carItems.size()) return;
+    if (CarSetupItem* item = display->carItems[static_cast<size_t>(car)].Get()) {
+        if (AdjustNewCar* adjust = item->carAdjusts.Get()) adjust->EnableFlares(false);
+    }
+}
+
+void Navigation_MainMenu::HideCarModel() {
+    if (CarModelHelper* display = CarModelHelper::Instance()) display->ViewModels(false);
 }
 
 void Navigation_MainMenu::Bring(engine::Ref<engine::Object> panel) {

@@ -161,6 +161,7 @@ void Navigation_Options::LoadOptions() {
 void Navigation_Options::InitializeOptions() {
     LoadOptions();
     UpdateCarSettings();
+    Navigation_MainMenu::ShowCarModel(carModelPosition.Get(), false);
 }
 
 engine::Routine Navigation_Options::CoLoadOptions() {
