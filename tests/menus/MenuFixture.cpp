@@ -345,7 +345,11 @@ void MenuTest::BuildMenu() {
         *radio = Boxed("Radio", op).AddComponent<engine::gui::Sprite>();
     }
     o.progressBar_Music = Boxed("Music", op).AddComponent<engine::gui::Slider>();
+    o.progressBar_Music->target = o;
+    o.progressBar_Music->method = "SetMusicPercent";
     o.progressBar_SoundFX = Boxed("SoundFX", op).AddComponent<engine::gui::Slider>();
+    o.progressBar_SoundFX->target = o;
+    o.progressBar_SoundFX->method = "SetSoundFXPercent";
     o.progressBarPercent_Music = Label(op, "MusicPercent");
     o.progressBarPercent_SoundFX = Label(op, "SoundFXPercent");
     o.playerNameInput = Boxed("Name", op).AddComponent<engine::gui::TextField>();
