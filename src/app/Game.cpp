@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
@@ -42,6 +43,19 @@ std::optional<std::string> ApplySecrets() {
     return std::nullopt;
 }
 
+/// The web pages the main menu opens, and the options' placeholder e-mail; each empty unless set.
+void ApplyAddresses() {
+    CoreSettings& core = CoreSettings::Current();
+    const std::pair<const char*, std::string*> settings[] = {
+        {"RAVOLT_STORE_PAGE_URL", &core.storePageUrl},
+        {"RAVOLT_MAKER_SITE_URL", &core.makerSiteUrl},
+        {"RAVOLT_SOCIAL_PAGE_URL", &core.socialPageUrl},
+        {"RAVOLT_PLACEHOLDER_EMAIL", &core.placeholderEmail}};
+    for (auto [name, value] : settings) {
+        if (const char* text = std::getenv(name)) *value = text;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> PrepareGame(const Settings& settings) {
@@ -50,6 +64,7 @@ std::optional<std::string> PrepareGame(const Settings& settings) {
         if (auto problem = UnknownScene(settings.scene)) return "--scene: " + *problem;
     }
     if (auto problem = ApplySecrets()) return problem;
+    ApplyAddresses();
     std::string error;
     CallerFolder();  // taken before the data folder becomes the working directory
     if (!engine::Device::UseDataFolder(FromCaller(settings.dataDir).string(), error))

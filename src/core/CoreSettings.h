@@ -24,6 +24,14 @@ struct CoreSettings {
     std::string configPassPhrase = DefaultConfigPassPhrase();
     /// Folder of the game's resources: "Config/config" is <assetsFolder>/Config/config.json.
     std::string assetsFolder = DefaultAssetsFolder();
+    /// The game's page in the store, which the main menu's rate-us opens; empty: the entry is hidden.
+    std::string storePageUrl;
+    /// The maker's web site, which the main menu's more-games opens; empty: the entry is hidden.
+    std::string makerSiteUrl;
+    /// The maker's social-network page, which the main menu's like-us opens; empty: the entry is hidden.
+    std::string socialPageUrl;
+    /// The e-mail saved with the options of a player who gave none; may stay empty.
+    std::string placeholderEmail;
 
     /// Replaces request-proof value `index` (0 to 2) with `bytes`; false, changing nothing, unless
     /// the index is in range and there are exactly 44 bytes.
