@@ -68,7 +68,7 @@ void Navigation_MainMenu::OnStart() {
 void Navigation_MainMenu::OnFrame() {
     if (SimpleInterfaceManager::showChampionshipPanel) {
         StartRoutine(ShowBrowserLater(SimpleInterfaceManager::showChampionshipPanel,
-                                      &Navigation_MainMenu::CallRaceChampionship));
+                                      &Navigation_MainMenu::CallChampionshipFromPrize));
     } else if (SimpleInterfaceManager::showExtraTracksPanel) {
         StartRoutine(ShowBrowserLater(SimpleInterfaceManager::showExtraTracksPanel,
                                       &Navigation_MainMenu::CallRaceExtraTracks));
@@ -172,6 +172,16 @@ void Navigation_MainMenu::GoBack() {
     // Bringing a panel made the one just left the last panel.
     if (mainMenuPanelManager->lastPanel && mainMenuPanelManager->lastPanel == PANEL_MAIN_MENU) {
         ShowCarModel(carModelPosition.Get());
+    }
+}
+
+void Navigation_MainMenu::CallChampionshipFromPrize() {
+    // The prize scene that completed a category sends the player here: its notice stands over the browser.
+    if (Navigation_RaceChampionship::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION ||
+        Navigation_RaceChampionship::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION) {
+        CallDifficultyUnlockedPanel();
+    } else {
+        CallRaceChampionship();
     }
 }
 

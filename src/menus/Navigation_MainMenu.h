@@ -68,6 +68,8 @@ public:
     void GoBack();
     /// A category-opened notice over the championship, Advanced first.
     void CallDifficultyUnlockedPanel();
+    /// The championship the prize scene asks for: with the notice of the category just opened, if any.
+    void CallChampionshipFromPrize();
     void ShowBanner();
 
     /// The race-mode choice, which the browsers' back buttons bring; nothing without a menu.

@@ -208,3 +208,15 @@ TEST_F(MainMenuTest, TheBrowsersThePrizeSceneAsksForOpenHalfASecondApartChampion
     RunGame(1);
     EXPECT_EQ(CurrentPanel(), extraView->PANEL_RACE_EXTRA_TRACKS.Get()) << "each browser opens once";
 }
+
+TEST_F(MainMenuTest, TheChampionshipThePrizeSceneAsksForShowsTheCategoryItOpened) {
+    SimpleInterfaceManager::showChampionshipPanel = true;
+    RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = true;
+    OpenMenu();
+    ASSERT_TRUE(RunUntil([this] { return !SimpleInterfaceManager::showChampionshipPanel; }));
+    EXPECT_EQ(CurrentPanel(), championshipView->PANEL_RACE_CHAMPIONSHIP.Get());
+    EXPECT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(),
+              championshipView->PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED.Get());
+    EXPECT_EQ(championshipView->championshipCurrentDifficultyUnlocked->Text(), "ADVANCED");
+    EXPECT_FALSE(RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION);
+}
