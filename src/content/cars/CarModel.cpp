@@ -91,11 +91,14 @@ MeshPtr BuildBlobShadow(float length, float width) {
 }
 
 Object& BuildCar(int id, int wheelDesign, Object* parent, CarParts make) {
+    return BuildCar(id, BuildCarBody(id), wheelDesign, parent, make);
+}
+
+Object& BuildCar(int id, const CarBodyMeshes& body, int wheelDesign, Object* parent, CarParts make) {
     const CarDesign& design = CarDesignFor(id);
     if (wheelDesign < 0 || wheelDesign >= kWheelDesignCount) {
         throw std::out_of_range("wheel design " + std::to_string(wheelDesign) + " is not 0 to 6");
     }
-    const CarBodyMeshes body = BuildCarBody(id);
     const SharedMaterials& shared = Shared();
 
     Object& car = Object::Create(design.name, parent);
