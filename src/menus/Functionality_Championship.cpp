@@ -22,7 +22,7 @@ void Functionality_Championship::OnCreate() {
 }
 
 void Functionality_Championship::OnStart() {
-    StartRoutine(CoSetUp());
+    StartRoutine(CoSetUp(true));
 }
 
 TrackBrowserView* Functionality_Championship::View() const {

@@ -23,7 +23,8 @@ void Functionality_Practice::OnCreate() {
 }
 
 void Functionality_Practice::OnStart() {
-    StartRoutine(CoSetUp());
+    // Practice leaves its dots to the opening.
+    StartRoutine(CoSetUp(false));
 }
 
 TrackBrowserView* Functionality_Practice::View() const {

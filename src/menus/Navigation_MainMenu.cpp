@@ -1,21 +1,15 @@
-// The main menu's life and its entries to other scenes and to the web.
+// The main menu's life and the panels of its scene.
 
 #include "menus/Navigation_MainMenu.h"
 
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
-#include "core/TrackEditorHandOff.h"
 #include "core/kit/SimpleAndroidHelper.h"
 #include "core/kit/SimpleInterfaceManager.h"
-#include "core/loading/Navigation_Loading.h"
 #include "core/requests/SendStatistics.h"
 #include "core/services/BannerManager.h"
-#include "core/store/PlayerPrefsX.h"
-#include "engine/host/Device.h"
-#include "engine/host/Engine.h"
 #include "engine/host/Log.h"
-#include "engine/scene/World.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Functionality_Practice.h"
 #include "menus/Navigation_HowToPlay.h"
@@ -23,28 +17,6 @@
 #include "menus/Navigation_RaceChampionship.h"
 #include "menus/Navigation_RaceExtraTracks.h"
 #include "menus/Navigation_RacePractice.h"
-#include "race/garage/Functionality_CarSetup.h"
-
-namespace {
-
-/// Leaves for `scene` through the loading scene.
-void LoadThroughLoading(std::string scene) {
-    Navigation_Loading::nextLevel = std::move(scene);
-    engine::World::Current().LoadScene(GlobalInfo::loading);
-}
-
-/// Opens a configured page; false, opening nothing, when no address is set. The device logs a page
-/// it cannot open.
-bool OpenPage(const std::string& url, std::string_view what) {
-    if (url.empty()) {
-        engine::Log::Info("[Navigation_MainMenu] no address is set for {}", what);
-        return false;
-    }
-    engine::Device::OpenUrl(url);
-    return true;
-}
-
-}  // namespace
 
 const engine::CallTable& Navigation_MainMenu::Calls() const {
     using N = Navigation_MainMenu;
@@ -101,9 +73,8 @@ void Navigation_MainMenu::OnFrame() {
         StartRoutine(ShowBrowserLater(SimpleInterfaceManager::showExtraTracksPanel,
                                       &Navigation_MainMenu::CallRaceExtraTracks));
     }
-    // The banner facade offers nothing: no banner and no featured app.
+    // The banner facade has nothing to show, and no featured app is ever offered: the flags stay down.
     showFeaturedBanner = GlobalInfo::CanShowFeaturedBanner();
-    if (showFeaturedBanner && !checkResponseFeaturedBanner) checkResponseFeaturedBanner = true;
 }
 
 engine::Routine Navigation_MainMenu::ShowBrowserLater(bool& flag, void (Navigation_MainMenu::*open)()) {
@@ -123,16 +94,19 @@ void Navigation_MainMenu::ShowBanner() {
 
 void Navigation_MainMenu::CallMainMenu() {
     if (mainMenuPanelManager) mainMenuPanelManager->DismissAll(PANEL_MAIN_MENU);
+    ShowCarModel(carModelPosition.Get());
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallExitGame");
 }
 
 void Navigation_MainMenu::CallRaceMenu() {
     Bring(PANEL_MENU_RACE);
+    ShowCarModel(carModelPosition.Get());
     Preview(TrackPreviewManager::TrackType::NONE);
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::CallRacePractice() {
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::DEFAULT);
     if (Functionality_Practice* model = Functionality_Practice::Instance()) model->UpdateMaxNavigable();
     Navigation_RacePractice* view = Navigation_RacePractice::Instance();
@@ -142,6 +116,7 @@ void Navigation_MainMenu::CallRacePractice() {
 }
 
 void Navigation_MainMenu::CallRaceChampionship() {
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::DEFAULT);
     if (Functionality_Championship* model = Functionality_Championship::Instance())
         model->UpdateMaxNavigable();
@@ -152,7 +127,9 @@ void Navigation_MainMenu::CallRaceChampionship() {
 }
 
 void Navigation_MainMenu::CallRaceExtraTracks() {
+    // The options are loaded for the race; their car model goes again at once.
     if (Navigation_Options* options = Navigation_Options::Instance()) options->InitializeOptions();
+    HideCarModel();
     Preview(TrackPreviewManager::TrackType::EXTRA);
     Navigation_RaceExtraTracks* view = Navigation_RaceExtraTracks::Instance();
     if (view) view->InitializeExtraTracks();
@@ -169,11 +146,13 @@ void Navigation_MainMenu::CallOptions() {
 void Navigation_MainMenu::CallHowToUse() {
     if (Navigation_HowToPlay* pages = Navigation_HowToPlay::Instance()) pages->ShowGameplayTouch();
     Bring(PANEL_MENU_HOW_TO_USE);
+    HideCarModel();
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::CallCredits() {
     Bring(PANEL_MENU_CREDITS);
+    HideCarModel();
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
@@ -183,12 +162,17 @@ void Navigation_MainMenu::BringRateUsPopUp() {
 
 void Navigation_MainMenu::CallExitGame() {
     Bring(PANEL_MENU_EXIT);
+    ShowCarModel(carModelPositionExitGame.Get(), false);
     SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 }
 
 void Navigation_MainMenu::GoBack() {
     if (!mainMenuPanelManager) return;
     mainMenuPanelManager->BringPanel(mainMenuPanelManager->lastPanel);
+    // Bringing a panel made the one just left the last panel.
+    if (mainMenuPanelManager->lastPanel && mainMenuPanelManager->lastPanel == PANEL_MAIN_MENU) {
+        ShowCarModel(carModelPosition.Get());
+    }
 }
 
 void Navigation_MainMenu::CallDifficultyUnlockedPanel() {
@@ -203,68 +187,4 @@ void Navigation_MainMenu::CallDifficultyUnlockedPanel() {
         flag = false;
         return;
     }
-}
-
-void Navigation_MainMenu::BringRaceMenu() {
-    Navigation_MainMenu* menu = Instance();
-    if (menu && menu->mainMenuPanelManager) menu->mainMenuPanelManager->BringPanel(menu->PANEL_MENU_RACE);
-}
-
-void Navigation_MainMenu::Bring(engine::Ref<engine::Object> panel) {
-    if (mainMenuPanelManager) mainMenuPanelManager->BringPanel(std::move(panel));
-}
-
-void Navigation_MainMenu::Preview(TrackPreviewManager::TrackType type) {
-    if (trackPreviewManager) trackPreviewManager->setTrackType(type);
-}
-
-// ---- Other scenes, through the loading scene
-
-void Navigation_MainMenu::CallRaceYourTracks() {
-    LoadThroughLoading("YourTracks_Veyra_Mobile_New");
-}
-
-void Navigation_MainMenu::CallRaceCommunity() {
-    LoadThroughLoading("Community_Veyra_Mobile_New");
-}
-
-void Navigation_MainMenu::CallContest() {
-    LoadThroughLoading("Contest_Veyra_Mobile_New");
-}
-
-void Navigation_MainMenu::CallRanking() {
-    LoadThroughLoading("Ranking_Veyra_Mobile_New");
-}
-
-void Navigation_MainMenu::CallCarSetup() {
-    LoadThroughLoading(Functionality_CarSetup::kSceneName);
-}
-
-void Navigation_MainMenu::CallTrackEditor() {
-    TrackEditorHandOff::cameFromScene = engine::World::Current().SceneName();
-    LoadThroughLoading("TrackEditor_Veyra_Mobile_New");
-}
-
-void Navigation_MainMenu::ExitGame() {
-    engine::Engine::Current().RequestQuit();
-}
-
-// ---- The web
-
-void Navigation_MainMenu::CallRateUs() {
-    if (!OpenPage(CoreSettings::Current().storePageUrl, "the store page")) return;
-    CallMainMenu();
-}
-
-void Navigation_MainMenu::CallFacebookLikeUs() {
-    // The coins pay for a visit of the page: without its address there is none.
-    if (!OpenPage(CoreSettings::Current().socialPageUrl, "the social page")) return;
-    GlobalInfo::likedInFacebook = 1;
-    PlayerPrefsX::SetInt("likedInFacebook", 1);
-    if (facebookBTN) facebookBTN->SetActive(false);
-    GlobalInfo::addToGrana(kLikeUsCoins);
-}
-
-void Navigation_MainMenu::CallMoreGames() {
-    OpenPage(CoreSettings::Current().makerSiteUrl, "the maker's site");
 }

@@ -78,6 +78,11 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    /// The player's car at `anchor` (the display's own place without one), its lights on or off.
+    static void ShowCarModel(engine::Object* anchor, bool flares = true);
+    /// The car model out of sight.
+    static void HideCarModel();
+
 private:
     void Bring(engine::Ref<engine::Object> panel);
     void Preview(TrackPreviewManager::TrackType type);

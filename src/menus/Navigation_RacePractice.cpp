@@ -56,7 +56,7 @@ engine::Routine Navigation_RacePractice::CoInitializePractice() {
     if (TrackBrowserModel* model = Model()) model->currentTrackInfo = 0;
     SelectCategory(CategoryTab::Novice);
     ShowPadlocks();
-    // A closed tab keeps its red look when tapped, since the tap selects nothing.
+    // A closed tab's selected look is red, an open one's blue.
     using Color = SimpleButtonHelper::ObjectColors;
     auto lockColour = [](const engine::Ref<SimpleButtonHelper>& tab, builtin::Category category) {
         if (tab) tab->selectedColor = builtin::IsOpen(category) ? Color::Blue : Color::Red;

@@ -101,12 +101,12 @@ void TrackBrowserModel::BuildTrack() {
     BuildBuiltInPreview(trackPreviewLoader.Get(), currentTrackInfo);
 }
 
-engine::Routine TrackBrowserModel::CoSetUp() {
+engine::Routine TrackBrowserModel::CoSetUp(bool configurePaging) {
     co_await engine::Seconds(0.25);
     UpdateMaxNavigable();
     if (TrackBrowserView* view = View()) {
         view->UpdateInterface();
-        view->ConfigurePaging();
+        if (configurePaging) view->ConfigurePaging();
     }
 }
 

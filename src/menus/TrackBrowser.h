@@ -61,8 +61,8 @@ public:
     virtual TrackBrowserView* View() const = 0;
 
 protected:
-    /// After the main-menu scene has loaded: 0.25 s, then the range and the view.
-    engine::Routine CoSetUp();
+    /// After the main-menu scene has loaded: 0.25 s, then the range, the view and, when asked, the dots.
+    engine::Routine CoSetUp(bool configurePaging);
 };
 
 /// The view half of a browser with categories.
