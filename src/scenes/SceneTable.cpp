@@ -4,9 +4,11 @@
 #include "core/GlobalInfo.h"
 #include "core/kit/SimpleButtonHelper.h"
 #include "engine/scene/World.h"
+#include "menus/Navigation_MainMenu.h"
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/menu/MainMenuScene.h"
 #include "scenes/race/CarTemplates.h"
 #include "scenes/race/IntroScene.h"
 #include "scenes/race/RaceResources.h"
@@ -23,6 +25,7 @@ void RegisterScenes() {
     world.RegisterScene("Loading _veyra", BuildOlderLoading);
     world.RegisterScene("Loading", BuildOlderLoading);
     world.RegisterScene("Novidades_Veyra", BuildNews);
+    world.RegisterScene(Navigation_MainMenu::kSceneName, BuildMainMenu);
     RegisterRaceScenes();
     world.RegisterScene("Intro_pc", BuildIntro);
     RegisterRaceResources();
