@@ -33,10 +33,11 @@ constexpr float kTurnRate = 14;      ///< Degrees of the turntable a real second
 constexpr float kFieldOfView = 26;   ///< Vertical, degrees.
 constexpr float kElevation = 17;     ///< Of the camera's view down on the car, degrees.
 constexpr float kFitRadius = 5.6f;   ///< Around the turntable's axis that the view keeps whole.
+constexpr float kFitHeight = 3.8f;   ///< Above and below the point looked at, that the view keeps whole.
 constexpr float kStartAngle = -35;   ///< Of the car on the turntable, degrees: a three-quarter view.
 constexpr int kPrizeWheels = 6;      ///< The wheel design of the prize cars, which no tyre set gives.
 constexpr float kWheelWidth = 0.8f;  ///< Of a unit wheel model, as the race's wheels are built.
-const Vec3 kLookAt{0, -0.9f, 0};     ///< Below the car's origin, which stands 1.7 above the deck.
+const Vec3 kLookAt{0, -1.3f, 0};     ///< Below the car's origin, which stands 1.7 above the deck.
 
 /// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale. It
 /// turns from wherever it was put, so a display that moves it to an anchor keeps it turning.
@@ -49,8 +50,8 @@ public:
     }
 };
 
-/// Keeps its camera's viewport on the screen rectangle of a GUI element, and the turntable whole in it
-/// whatever the rectangle's shape.
+/// Keeps its camera's viewport on the screen rectangle of a GUI element, and its distance such that the
+/// turntable fills the rectangle, whole, whatever the rectangle's shape.
 class ShowroomCamera : public engine::Behaviour {
 public:
     engine::Ref<engine::Object> element;  ///< Has a layout under a canvas.
@@ -61,14 +62,18 @@ public:
         if (!camera || !layout || screen.x <= 0 || screen.y <= 0) return;
         const engine::Rect r = layout->ScreenRect();
         camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
-        // A rectangle narrower than the turntable's view widens the view upright until it fits across.
-        const float aspect = r.h > 0 ? r.w / r.h : 1;
-        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad);
-        const float across = std::tan(std::asin(kFitRadius / Distance()));
-        camera->fieldOfView = 2 * std::atan(std::max(half, across / aspect)) * engine::kRadToDeg;
+        const float distance = Distance(r.h > 0 ? r.w / r.h : 1);
+        const float e = kElevation * engine::kDegToRad;
+        Object().SetLocalPosition(kLookAt + Vec3{0, std::sin(e), std::cos(e)} * distance);
+        camera->nearClip = std::max(0.3f, distance - kFitRadius * 2);
+        camera->farClip = distance + kFitRadius * 2;
     }
-    /// From the camera to the point it looks at.
-    static float Distance() { return kFitRadius / std::sin(0.5f * kFieldOfView * engine::kDegToRad); }
+    /// From the camera to the point it looks at, for a view `aspect` wide over high: near enough that
+    /// the car and turntable fill the height, far enough that the turntable fits across.
+    static float Distance(float aspect) {
+        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad);
+        return std::max(kFitHeight / half, kFitRadius / (half * std::max(aspect, 0.1f)));
+    }
 };
 
 engine::MeshRenderer& AddMesh(Object& parent, const char* name, engine::MeshPtr mesh,
@@ -215,9 +220,7 @@ CarModelHelper& AddCarShowroom(Object& frame, Object* parent) {
     camera.cullingMask = 1u << kShowroomLayer;
     // After the screen's canvas, over the element.
     camera.depth = 150;
-    const float distance = ShowroomCamera::Distance();
-    camera.nearClip = distance - kFitRadius * 1.5f;
-    camera.farClip = distance + kFitRadius * 2;
+    const float distance = ShowroomCamera::Distance(16.0f / 9);
     const float e = kElevation * engine::kDegToRad;
     cameraObject.SetLocalPosition(kLookAt + Vec3{0, distance * std::sin(e), distance * std::cos(e)});
     cameraObject.LookAt(root.TransformPoint(kLookAt));
