@@ -75,6 +75,14 @@ void AddDetails(const kit::Box& area, const BrowserLook& look, BrowserPanel& pan
     kit::Box column = card.Column("Lines", kit::kGap);
     panel.title = &column.Text("NOVICE TRACK 01", kit::TextStyle::Heading);
     panel.title->align = engine::TextAlign::Left;
+    if (!look.details) {
+        const char* line =
+            "Just you on the track, at your own pace: no rivals, no finish, no coins, no records.";
+        engine::gui::Label& alone = column.Text(line, kit::TextStyle::Body, 3);
+        alone.align = engine::TextAlign::Left;
+        alone.valign = engine::gui::Label::VerticalAlign::Top;
+        alone.color = theme::kTextDim;
+    }
     if (look.details) {
         engine::gui::Label& caption = column.Text("BEST LAP", kit::TextStyle::Caption);
         caption.align = engine::TextAlign::Left;
