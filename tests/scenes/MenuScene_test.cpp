@@ -35,6 +35,7 @@
 #include "menus/Navigation_RacePractice.h"
 #include "menus/TrackBrowser.h"
 #include "scenes/SceneTable.h"
+#include "scenes/kit/PanelFrame.h"
 #include "scenes/menu/MenuViews.h"
 
 namespace {
@@ -222,6 +223,19 @@ TEST_F(MenuSceneTest, TheBackKeyAndTheBrowsersGoThroughTheMenusPanelManager) {
     engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
     Seconds(2);
     EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MENU_EXIT.Get());
+}
+
+TEST_F(MenuSceneTest, TheCategoryNoticeSlidesInOverTheChampionshipWhichStaysTheMenusPanel) {
+    Menu().CallRaceChampionship();
+    Seconds(2);
+    auto& champ = *Navigation_RaceChampionship::Instance();
+    champ.ShowDifficultyUnlockedNotification(false);
+    Seconds(2);
+    auto* frame = champ.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED->GetComponent<kit::PanelFrame>();
+    ASSERT_TRUE(frame);
+    EXPECT_LT(glm::length(frame->Offset()), 1.0f) << "the notice stands in the middle of the screen";
+    EXPECT_EQ(champ.championshipCurrentDifficultyUnlocked->Text(), "PRO");
+    EXPECT_EQ(Menu().mainMenuPanelManager->currentPanel.Get(), champ.PANEL_RACE_CHAMPIONSHIP.Get());
 }
 
 /// Every drawn vertex of the preview's model (a sample of them), in the turntable's frame.
