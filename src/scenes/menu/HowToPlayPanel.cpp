@@ -14,7 +14,9 @@ using engine::Object;
 using kit::Px;
 using kit::Vh;
 
-constexpr float kPictureShare = 0.6f;        ///< Of the panel's width.
+/// The pictures' height, Vh: 972 pixels of shot are never enlarged on a 2160-line screen, and the picture
+/// fits a 4:3 screen's share of the width.
+constexpr float kPictureHeight = 41.5f;
 constexpr float kPictureAspect = 16.0f / 9;  ///< Of the shots.
 
 struct HelpLine {
@@ -27,8 +29,13 @@ Object& Page(const kit::Box& body, std::string_view name, std::string_view pictu
              std::initializer_list<HelpLine> lines) {
     const kit::Box page = body.Area(name);
     const kit::Length foot = kit::kTarget + kit::kGap;
-    kit::Box frame = HeroArea(page, kPictureShare, foot).Area("Picture");
-    frame.Layout().KeepAspect(kPictureAspect);
+    const kit::Length width = Vh(kPictureHeight * kPictureAspect);
+    kit::Box frame = page.Area("Picture");
+    frame.Layout()
+        .Anchor({0, 0.5f})
+        .Pivot({0, 0.5f})
+        .Offset(Px(0), foot * 0.5f)
+        .Sized(width, Vh(kPictureHeight));
     auto& edge = frame.Object().AddComponent<engine::gui::Sprite>();
     edge.shape = engine::gui::Sprite::Shape::Rounded;
     edge.cornerRadius = kit::kRadius;
@@ -39,7 +46,9 @@ Object& Page(const kit::Box& body, std::string_view name, std::string_view pictu
     sprite.color = theme::kPanelRaised;
     ShowHelpPicture(sprite, picture);
 
-    kit::Box column = RightOf(page, kPictureShare, foot).Column("Lines", kit::kGap);
+    // The lines follow the picture at its right, whatever the screen's width.
+    kit::Box column = page.Column("Lines", kit::kGap);
+    column.Layout().Fill(width + kit::kGap * 2, foot, Px(0), Px(0));
     column.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
     engine::gui::Label& title = column.Text(heading, kit::TextStyle::Heading);
     title.align = engine::TextAlign::Left;
