@@ -4,11 +4,13 @@
 #include "core/GlobalInfo.h"
 #include "core/kit/SimpleButtonHelper.h"
 #include "engine/scene/World.h"
+#include "menus/Navigation_MainMenu.h"
 #include "race/garage/Functionality_CarSetup.h"
 #include "scenes/LoadingScenes.h"
 #include "scenes/NewsScene.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/garage/CarSetupScene.h"
+#include "scenes/menu/MainMenuScene.h"
 #include "scenes/prize/PrizeScene.h"
 #include "scenes/race/CarTemplates.h"
 #include "scenes/race/IntroScene.h"
@@ -26,6 +28,7 @@ void RegisterScenes() {
     world.RegisterScene("Loading _veyra", BuildOlderLoading);
     world.RegisterScene("Loading", BuildOlderLoading);
     world.RegisterScene("Novidades_Veyra", BuildNews);
+    world.RegisterScene(Navigation_MainMenu::kSceneName, BuildMainMenu);
     world.RegisterScene(Functionality_CarSetup::kSceneName, BuildCarSetup);
     RegisterRaceScenes();
     world.RegisterScene("Intro_pc", BuildIntro);

@@ -64,11 +64,10 @@ TEST(DriveProgram, TheScriptsAndThePicturesPathsAreTheCallersNotTheDataFolders) 
 }
 
 TEST(DriveProgram, EndsWithAStatusAndALineThatSayWhy) {
-    // Leaving the intro goes through the loading scene to the main menu, which is not built yet: its
+    // The main menu's own tracks go through the loading scene to a screen that is not built yet: its
     // load is refused with an error.
-    const std::string leaveIntro =
-        "open Intro_pc\npress 0.5 0.5\nrelease\nuntil scene Loading_Veyra_Mobile_New 2\nwait 3\nscene\n";
-    const std::string refused = "the game logged an error: unknown scene \"Menu_Veyra_Mobile_New\"";
+    const std::string leaveMenu = "open Menu_Veyra_Mobile_New\nwait 1\ntap \"YOUR TRACKS\"\nwait 3\nscene\n";
+    const std::string refused = "the game logged an error: unknown scene \"YourTracks_Veyra_Mobile_New\"";
     const struct {
         std::vector<std::string> args;
         std::string script;
@@ -86,10 +85,10 @@ TEST(DriveProgram, EndsWithAStatusAndALineThatSayWhy) {
          "open NoSuch\n",
          1,
          "line 1: open: there is no scene named \"NoSuch\""},
-        {{"--seed", "7"}, leaveIntro, 1, "line 3: " + refused, ""},
-        {{"--seed", "7", "--keep-going"}, leaveIntro, 1, "line 3: " + refused, "Loading_Veyra_Mobile_New\n"},
+        {{"--seed", "7"}, leaveMenu, 1, "line 4: " + refused, ""},
+        {{"--seed", "7", "--keep-going"}, leaveMenu, 1, "line 4: " + refused, "Loading_Veyra_Mobile_New\n"},
         {{"--seed", "7"},
-         "expect log \"Menu_Veyra_Mobile_New\"\n" + leaveIntro,
+         "expect log \"YourTracks_Veyra_Mobile_New\"\n" + leaveMenu,
          0,
          "",
          "Loading_Veyra_Mobile_New\n"},

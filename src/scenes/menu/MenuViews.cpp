@@ -1,0 +1,47 @@
+#include "scenes/menu/MenuViews.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gui/Layout.h"
+#include "engine/host/Time.h"
+
+namespace scenes::menu {
+
+void Turntable::OnFrame() {
+    angle_ = std::fmod(angle_ + rate * engine::Time::UnscaledDelta(), 360.0f);
+    Object().SetRotation(glm::angleAxis(angle_ * engine::kDegToRad, engine::kUp));
+}
+
+engine::Object* NearestFrame(const std::vector<engine::Ref<engine::Object>>& frames) {
+    const engine::Vec2 screen = engine::Camera::ScreenSize();
+    engine::Object* best = nullptr;
+    float nearest = 0;
+    for (const engine::Ref<engine::Object>& frame : frames) {
+        auto* layout = frame ? frame->GetComponent<engine::gui::Layout>() : nullptr;
+        if (!layout || !frame->ActiveInHierarchy()) continue;
+        const engine::Rect r = layout->ScreenRect();
+        const float off = std::abs(r.x + r.w * 0.5f - screen.x * 0.5f);
+        if (r.w > 0 && r.h > 0 && (!best || off < nearest)) best = frame.Get(), nearest = off;
+    }
+    return best;
+}
+
+void ViewportOnFrames::OnLateFrame() {
+    auto* camera = Object().GetComponent<engine::Camera>();
+    const engine::Vec2 screen = engine::Camera::ScreenSize();
+    engine::Object* frame = NearestFrame(frames);
+    if (!camera || !frame || screen.x <= 0 || screen.y <= 0) return;
+    const engine::Rect r = frame->GetComponent<engine::gui::Layout>()->ScreenRect();
+    camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
+    const float aspect = r.w / r.h;
+    if (fieldFor) {
+        camera->fieldOfView = fieldFor(aspect);
+        return;
+    }
+    const float half =
+        std::tan(0.5f * fieldOfView * engine::kDegToRad) * wideAspect / std::min(aspect, wideAspect);
+    camera->fieldOfView = 2 * std::atan(half) * engine::kRadToDeg;
+}
+
+}  // namespace scenes::menu

@@ -1,0 +1,306 @@
+// The main-menu scene as the game builds it: every reference its behaviours need is set, every control
+// calls a method its target has, the Back key and the browsers reach the menu's panel manager, and the
+// 3D preview centres each built-in design and holds it whole in its camera's view while it turns.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "core/GlobalInfo.h"
+#include "core/kit/SimpleAndroidHelper.h"
+#include "core/store/PlayerPrefsX.h"
+#include "core/store/SaveFile.h"
+#include "engine/gui/Control.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/ScrollArea.h"
+#include "engine/gui/TextField.h"
+#include "engine/host/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "menus/Functionality_Championship.h"
+#include "menus/Functionality_ExtraTracks.h"
+#include "menus/Functionality_Practice.h"
+#include "menus/Navigation_HowToPlay.h"
+#include "menus/Navigation_MainMenu.h"
+#include "menus/Navigation_Options.h"
+#include "menus/Navigation_RaceChampionship.h"
+#include "menus/Navigation_RaceExtraTracks.h"
+#include "menus/Navigation_RacePractice.h"
+#include "menus/TrackBrowser.h"
+#include "scenes/SceneTable.h"
+#include "scenes/kit/PanelFrame.h"
+#include "scenes/menu/MenuViews.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+class MenuSceneTest : public ::testing::Test {
+protected:
+    TempDir store{"menu"};
+    engine::ManualClock* clock = new engine::ManualClock;
+    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
+    engine::InputSystem input;
+    engine::gui::GuiSystem gui;
+
+    MenuSceneTest() {
+        engine::Camera::SetScreenSize({1280, 720});
+        engine::Input::Reset();
+        engine.AddSystem(input);
+        engine.AddSystem(gui);
+        GlobalInfo::Reset();
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store.Path() / "database.json").string()));
+        scenes::RegisterScenes();
+        engine::World::Current().LoadScene(Navigation_MainMenu::kSceneName);
+        Frames(2);
+    }
+    ~MenuSceneTest() override {
+        engine.Shutdown();
+        engine.RemoveSystem(gui);
+        engine.RemoveSystem(input);
+        engine::Input::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(1.0 / 60);
+            engine.RunFrame();
+        }
+    }
+    /// Game seconds of frames, for the panels' slides and the browsers' opening routines.
+    void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
+    static Navigation_MainMenu& Menu() { return *Navigation_MainMenu::Instance(); }
+};
+
+struct Field {
+    const char* name;
+    std::function<bool()> set;
+};
+
+TEST_F(MenuSceneTest, EveryReferenceTheBehavioursNeedIsSet) {
+    auto& m = Menu();
+    auto& h = *Navigation_HowToPlay::Instance();
+    auto& o = *Navigation_Options::Instance();
+    auto& c = *Navigation_RaceChampionship::Instance();
+    auto& p = *Navigation_RacePractice::Instance();
+    auto& x = *Navigation_RaceExtraTracks::Instance();
+    auto& t = *m.trackPreviewManager;
+    const Field fields[] = {
+        {"mainMenuPanelManager", [&] { return bool(m.mainMenuPanelManager); }},
+        {"PANEL_MAIN_MENU", [&] { return bool(m.PANEL_MAIN_MENU); }},
+        {"PANEL_MENU_RACE", [&] { return bool(m.PANEL_MENU_RACE); }},
+        {"PANEL_MENU_OPTIONS", [&] { return bool(m.PANEL_MENU_OPTIONS); }},
+        {"PANEL_MENU_RATE_US", [&] { return bool(m.PANEL_MENU_RATE_US); }},
+        {"PANEL_MENU_CREDITS", [&] { return bool(m.PANEL_MENU_CREDITS); }},
+        {"PANEL_MENU_HOW_TO_USE", [&] { return bool(m.PANEL_MENU_HOW_TO_USE); }},
+        {"PANEL_MENU_EXIT", [&] { return bool(m.PANEL_MENU_EXIT); }},
+        {"facebookBTN", [&] { return bool(m.facebookBTN); }},
+        {"moreGamesBTN", [&] { return bool(m.moreGamesBTN); }},
+        {"rateUsBTN", [&] { return bool(m.rateUsBTN); }},
+        {"carModelPosition", [&] { return bool(m.carModelPosition); }},
+        {"carModelPositionExitGame", [&] { return bool(m.carModelPositionExitGame); }},
+        {"gameplayTouch", [&] { return bool(h.gameplayTouch); }},
+        {"gameplayButton", [&] { return bool(h.gameplayButton); }},
+        {"btnNext", [&] { return bool(h.btnNext); }},
+        {"cam3DTrack", [&] { return bool(t.cam3DTrack); }},
+        {"pista", [&] { return bool(t.pista); }},
+        {"camera radio",
+         [&] {
+             return o.camera_RadioButton_Top && o.camera_RadioButton_Racer &&
+                    o.camera_RadioButton_Perspective;
+         }},
+        {"difficulty radio",
+         [&] {
+             return o.difficulty_RadioButton_Easy && o.difficulty_RadioButton_Normal &&
+                    o.difficulty_RadioButton_Hard;
+         }},
+        {"sliders", [&] { return o.progressBar_Music && o.progressBar_SoundFX; }},
+        {"percents", [&] { return o.progressBarPercent_Music && o.progressBarPercent_SoundFX; }},
+        {"playerNameInput", [&] { return bool(o.playerNameInput); }},
+        {"playerCarName", [&] { return bool(o.playerCarName); }},
+        {"bars", [&] { return o.bar_Accel && o.bar_Speed && o.bar_Grip; }},
+        {"options carModelPosition", [&] { return bool(o.carModelPosition); }},
+        {"sampleSoundFx", [&] { return o.sampleSoundFx && o.sampleSoundFx->Clip(); }},
+        {"PANEL_RACE_CHAMPIONSHIP", [&] { return bool(c.PANEL_RACE_CHAMPIONSHIP); }},
+        {"raceChampionshipPanelManager", [&] { return bool(c.raceChampionshipPanelManager); }},
+        {"PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED",
+         [&] { return bool(c.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED); }},
+        {"championshipCurrentDifficultyUnlocked",
+         [&] { return bool(c.championshipCurrentDifficultyUnlocked); }},
+        {"PANEL_RACE_PRACTICE", [&] { return bool(p.PANEL_RACE_PRACTICE); }},
+        {"lowerBtn_Practice", [&] { return bool(p.lowerBtn_Practice); }},
+        {"PANEL_RACE_EXTRA_TRACKS", [&] { return bool(x.PANEL_RACE_EXTRA_TRACKS); }},
+        {"extraTracksTracksPaging", [&] { return bool(x.extraTracksTracksPaging); }},
+        {"extraTracksTrackName", [&] { return bool(x.extraTracksTrackName); }},
+        {"extraTracksBestLap", [&] { return bool(x.extraTracksBestLap); }},
+        {"extraTracks podium",
+         [&] {
+             return x.extraTracks_Rank_PlayerPosition_first && x.extraTracks_Rank_PlayerPosition_second &&
+                    x.extraTracks_Rank_PlayerPosition_third;
+         }},
+        {"championship loader",
+         [] { return bool(Functionality_Championship::Instance()->trackPreviewLoader); }},
+        {"practice loader", [] { return bool(Functionality_Practice::Instance()->trackPreviewLoader); }},
+        {"extra loader", [] { return bool(Functionality_ExtraTracks::Instance()->trackPreviewLoader); }},
+    };
+    for (const Field& field : fields) EXPECT_TRUE(field.set()) << field.name;
+
+    // The browsers' parts, all of which the championship shows and the practice browser in part.
+    const TrackBrowserParts parts[] = {c.Parts(), p.Parts()};
+    for (const TrackBrowserParts& part : parts) {
+        for (auto* tab : part.tabs) EXPECT_TRUE(tab);
+        for (auto* arrow : part.arrows) EXPECT_TRUE(arrow);
+        for (auto* padlock : part.padlocks) EXPECT_TRUE(padlock);
+        EXPECT_TRUE(part.paging && part.title && part.raceButton);
+    }
+    const TrackBrowserParts& champ = parts[0];
+    EXPECT_TRUE(champ.bestLap && champ.podium[0] && champ.podium[1] && champ.podium[2]);
+    EXPECT_TRUE(champ.lockMarks[0] && champ.lockMarks[1]);
+}
+
+TEST_F(MenuSceneTest, EveryControlCallsAMethodItsTargetHas) {
+    std::vector<engine::gui::Control*> controls;
+    for (const auto& root : engine::World::Current().Roots()) {
+        for (auto* control : root->GetComponentsInChildren<engine::gui::Control>(true))
+            controls.push_back(control);
+    }
+    ASSERT_GE(controls.size(), 50u);
+    for (engine::gui::Control* control : controls) {
+        const std::string method = control->Method();
+        const engine::Ref<engine::Behaviour> target = control->MethodTarget();
+        const std::string where = control->Object().Path() + " -> " + method;
+        // The name field takes typing and the credits' list scrolls; every other control is a button or a
+        // slider, and calls a method.
+        if (dynamic_cast<engine::gui::TextField*>(control) ||
+            dynamic_cast<engine::gui::ScrollArea*>(control)) {
+            continue;
+        }
+        ASSERT_FALSE(method.empty()) << where;
+        ASSERT_TRUE(target) << where;
+        EXPECT_TRUE(target->Calls().Has(method)) << where;
+    }
+}
+
+TEST_F(MenuSceneTest, TheBackKeyAndTheBrowsersGoThroughTheMenusPanelManager) {
+    SimplePanelTransitionManager& panels = *Menu().mainMenuPanelManager;
+    EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MAIN_MENU.Get());
+    EXPECT_EQ(SimpleAndroidHelper::Instance().methodObj.Get(), &Menu());
+    EXPECT_EQ(SimpleAndroidHelper::Instance().methodName, "CallExitGame");
+
+    const engine::Ref<engine::Object> browsers[] = {
+        Navigation_RaceChampionship::Instance()->PANEL_RACE_CHAMPIONSHIP,
+        Navigation_RacePractice::Instance()->PANEL_RACE_PRACTICE,
+        Navigation_RaceExtraTracks::Instance()->PANEL_RACE_EXTRA_TRACKS};
+    for (const auto& browser : browsers) {
+        EXPECT_NE(std::find(panels.m_panels.begin(), panels.m_panels.end(), browser), panels.m_panels.end());
+    }
+    // The notice slides through the championship's own manager, not the menu's.
+    auto& champ = *Navigation_RaceChampionship::Instance();
+    const auto& own = champ.raceChampionshipPanelManager->m_panels;
+    EXPECT_NE(std::find(own.begin(), own.end(), champ.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED),
+              own.end());
+    EXPECT_EQ(std::find(panels.m_panels.begin(), panels.m_panels.end(),
+                        champ.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED),
+              panels.m_panels.end());
+
+    // Escape on the main panel asks before leaving; from the race modes it goes back a step.
+    Menu().CallRaceMenu();
+    Seconds(2);
+    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
+    Frames(2);
+    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
+    Seconds(2);
+    EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MAIN_MENU.Get());
+    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
+    Frames(2);
+    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
+    Seconds(2);
+    EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MENU_EXIT.Get());
+}
+
+TEST_F(MenuSceneTest, TheCategoryNoticeSlidesInOverTheChampionshipWhichStaysTheMenusPanel) {
+    Menu().CallRaceChampionship();
+    Seconds(2);
+    auto& champ = *Navigation_RaceChampionship::Instance();
+    champ.ShowDifficultyUnlockedNotification(false);
+    Seconds(2);
+    auto* frame = champ.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED->GetComponent<kit::PanelFrame>();
+    ASSERT_TRUE(frame);
+    EXPECT_LT(glm::length(frame->Offset()), 1.0f) << "the notice stands in the middle of the screen";
+    EXPECT_EQ(champ.championshipCurrentDifficultyUnlocked->Text(), "PRO");
+    EXPECT_EQ(Menu().mainMenuPanelManager->currentPanel.Get(), champ.PANEL_RACE_CHAMPIONSHIP.Get());
+}
+
+/// Every drawn vertex of the preview's model (a sample of them), in the turntable's frame.
+std::vector<Vec3> ModelPoints(const Object& turntable, const Object& root) {
+    std::vector<Vec3> points;
+    for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const auto& vertices = renderer->mesh->vertices;
+        for (size_t i = 0; i < vertices.size(); i += 37) {
+            points.push_back(
+                turntable.InverseTransformPoint(renderer->Object().TransformPoint(vertices[i].position)));
+        }
+    }
+    return points;
+}
+
+TEST_F(MenuSceneTest, ThePreviewCentresEveryBuiltInDesignAndHoldsItWholeAsItTurns) {
+    Menu().CallRaceChampionship();
+    Seconds(2);
+    MontaPista* loader = Functionality_Championship::Instance()->trackPreviewLoader.Get();
+    ASSERT_TRUE(loader);
+    Object& turntable = *loader->Object().Parent();
+    auto* camera = Menu().trackPreviewManager->cam3DTrack->GetComponentInChildren<engine::Camera>();
+    ASSERT_TRUE(camera && camera->Object().ActiveInHierarchy());
+    // From 4:3 to 21:9, the preview area's shape changes with the screen's.
+    const engine::Vec2 screens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+    for (const engine::Vec2 screen : screens)
+        for (int track = 0; track < SimpleInterfaceManager::TOTAL_DEFAULT_TRACKS; ++track) {
+            engine::Camera::SetScreenSize(screen);
+            BuildBuiltInPreview(loader, track);
+            Frames(2);
+            ASSERT_TRUE(loader->pistaGerada && loader->Paidetodos) << track;
+            const std::vector<Vec3> points = ModelPoints(turntable, *loader->Paidetodos);
+            ASSERT_GT(points.size(), 100u) << track;
+            // Seen from above, the model's extent has its middle on the turntable's axis.
+            Vec3 low(1e9f), high(-1e9f);
+            for (const Vec3& p : points) low = glm::min(low, p), high = glm::max(high, p);
+            const Vec3 middle = (low + high) * 0.5f;
+            const float size = glm::length(high - low);
+            EXPECT_LT(std::abs(middle.x), 0.02f * size) << "track " << track;
+            EXPECT_LT(std::abs(middle.z), 0.02f * size) << "track " << track;
+
+            // Turned any way, every point lies in the camera's view, and the model fills a good part of it.
+            const engine::Rect view = camera->PixelRect();
+            const engine::Quat rest = turntable.Rotation();
+            float widest = 0;
+            for (int degrees = 0; degrees < 360; degrees += 45) {
+                turntable.SetRotation(glm::angleAxis(degrees * engine::kDegToRad, engine::kUp));
+                engine::Rect seen{1e9f, 1e9f, -1e9f, -1e9f};
+                for (const Vec3& p : points) {
+                    const Vec3 s = camera->WorldToScreenPoint(turntable.TransformPoint(p));
+                    seen = {std::min(seen.x, s.x), std::min(seen.y, s.y), std::max(seen.w, s.x),
+                            std::max(seen.h, s.y)};
+                }
+                EXPECT_GE(seen.x, view.x) << "track " << track << " at " << degrees << " on " << screen.x;
+                EXPECT_GE(seen.y, view.y) << "track " << track << " at " << degrees << " on " << screen.x;
+                EXPECT_LE(seen.w, view.x + view.w)
+                    << "track " << track << " at " << degrees << " on " << screen.x;
+                EXPECT_LE(seen.h, view.y + view.h)
+                    << "track " << track << " at " << degrees << " on " << screen.x;
+                widest = std::max({widest, (seen.w - seen.x) / view.w, (seen.h - seen.y) / view.h});
+            }
+            turntable.SetRotation(rest);
+            EXPECT_GT(widest, 0.6f) << "track " << track << " is small in its view";
+        }
+}
+
+}  // namespace
