@@ -64,10 +64,12 @@ TEST(DriveProgram, TheScriptsAndThePicturesPathsAreTheCallersNotTheDataFolders) 
 }
 
 TEST(DriveProgram, EndsWithAStatusAndALineThatSayWhy) {
-    // The main menu's own tracks go through the loading scene to a screen that is not built yet: its
-    // load is refused with an error.
+    // The main menu's own tracks go through the loading scene to a screen that is not built yet: the
+    // loading scene logs an error and goes back to the main menu.
     const std::string leaveMenu = "open Menu_Veyra_Mobile_New\nwait 1\ntap \"YOUR TRACKS\"\nwait 3\nscene\n";
-    const std::string refused = "the game logged an error: unknown scene \"YourTracks_Veyra_Mobile_New\"";
+    const std::string refused =
+        "the game logged an error: loading: there is no scene named \"YourTracks_Veyra_Mobile_New\" in this "
+        "build";
     const struct {
         std::vector<std::string> args;
         std::string script;
@@ -86,12 +88,12 @@ TEST(DriveProgram, EndsWithAStatusAndALineThatSayWhy) {
          1,
          "line 1: open: there is no scene named \"NoSuch\""},
         {{"--seed", "7"}, leaveMenu, 1, "line 4: " + refused, ""},
-        {{"--seed", "7", "--keep-going"}, leaveMenu, 1, "line 4: " + refused, "Loading_Veyra_Mobile_New\n"},
+        {{"--seed", "7", "--keep-going"}, leaveMenu, 1, "line 4: " + refused, "Menu_Veyra_Mobile_New\n"},
         {{"--seed", "7"},
          "expect log \"YourTracks_Veyra_Mobile_New\"\n" + leaveMenu,
          0,
          "",
-         "Loading_Veyra_Mobile_New\n"},
+         "Menu_Veyra_Mobile_New\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = Drive(c.args, c.script);

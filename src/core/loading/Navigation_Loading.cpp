@@ -96,8 +96,9 @@ void Navigation_Loading::LoadOrMainMenu(const std::string& scene) {
             scene, kMainMenu);
         return;
     }
-    engine::Log::Warning("loading: there is no scene named \"{}\" in this build; going to the main menu",
-                         scene);
+    // An error: the build offers a screen it lacks. The player still lands on the main menu.
+    engine::Log::Error("loading: there is no scene named \"{}\" in this build; going to the main menu",
+                       scene);
     world.LoadScene(kMainMenu);
 }
 
