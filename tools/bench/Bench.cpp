@@ -2,6 +2,7 @@
 // track (drawn frame rate, headless race speed, start-up, memory) and the careful autopilot's lap table
 // on every track at every difficulty. A program to run, not a test: the figures depend on the machine.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "LapTable.h"
+#include "MenuFigures.h"
 #include "Race.h"
 #include "RaceFigures.h"
 #include "engine/host/CommandLine.h"
@@ -20,7 +22,9 @@ namespace {
 using namespace bench;
 
 constexpr const char* kDescription =
-    "Measures the race on this machine: frames a second drawn at 1280x720 from the race camera, race "
+    "Measures the main menu on this machine (frames a second with the car turning, its load to the first\n"
+    "drawn frame, a browser's arrow to the next preview, peak memory through every panel and the garage),\n"
+    "in a process of its own; then the race: frames a second drawn at 1280x720 from the race camera, race "
     "seconds\n"
     "a wall second without drawing, process start to the first race frame and peak memory, on the longest\n"
     "built-in track; then drives every built-in track at every difficulty to its end with the careful\n"
@@ -31,7 +35,7 @@ constexpr const char* kDescription =
     "Progress goes to standard error, the tables to standard output.";
 
 struct Flags {
-    bool noFigures = false, noDraw = false, noHeadless = false, noTable = false;
+    bool noFigures = false, noDraw = false, noHeadless = false, noTable = false, noMenu = false, menu = false;
     std::string track, tracks = "0-19", difficulties = "easy,normal,hard", limit = "600", jobs = "3",
                        seed = "7", drawSeconds = "10", headlessSeconds = "120", shot, race, difficulty,
                        car = "0", parts = "0,0,0";
@@ -42,6 +46,8 @@ void Declare(engine::CommandLine& c, Flags& f) {
     c.AddSwitch("--no-draw", "Skip the drawn frame rate", f.noDraw, "RAVOLT_BENCH_NO_DRAW");
     c.AddSwitch("--no-headless", "Skip the headless race speed", f.noHeadless, "RAVOLT_BENCH_NO_HEADLESS");
     c.AddSwitch("--no-table", "Skip the lap table", f.noTable, "RAVOLT_BENCH_NO_TABLE");
+    c.AddSwitch("--no-menu", "Skip the main menu's figures", f.noMenu, "RAVOLT_BENCH_NO_MENU");
+    c.AddSwitch("--menu", "Measure only the main menu's figures, here", f.menu, "");
     c.AddOption("--track", "N", "Track of the figures, 0 to 19 (default: the longest)", f.track, "");
     c.AddOption("--tracks", "LIST", "Tracks of the lap table, as 0-19 or 0,5,13 (default 0-19)", f.tracks,
                 "");
@@ -126,6 +132,32 @@ int Bad(const char* flag, const std::string& value) {
     return 2;
 }
 
+/// Runs `program --menu --seed S` with this process's standard output and waits for it; false when it
+/// could not start or failed.
+bool RunMenuFigures(const std::string& program, uint32_t seed) {
+    const std::string seedText = std::to_string(seed);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const char* argv[] = {program.c_str(), "--menu", "--seed", seedText.c_str(), nullptr};
+        execv(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int MenuHere(uint32_t seed) {
+    MenuFigures figures;
+    std::string error;
+    if (!MeasureMenuFigures({.seed = seed}, figures, error)) {
+        std::fprintf(stderr, "ravolt-bench: %s\n", error.c_str());
+        return 1;
+    }
+    PrintMenuFigures(figures);
+    return 0;
+}
+
 std::string ThisProgram() {
     char path[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -154,6 +186,7 @@ int main(int argc, char** argv) {
     const auto garage = Parts(*car, f.parts);
     if (!garage) return Bad("--parts", f.parts);
 
+    if (f.menu) return MenuHere(static_cast<uint32_t>(*seed));
     if (!f.race.empty()) {
         const auto track = Whole(f.race, 0, kTracks - 1);
         const auto difficulty = f.difficulty.empty() ? std::optional<int>(0) : Whole(f.difficulty, 0, 2);
@@ -176,6 +209,13 @@ int main(int argc, char** argv) {
     table.difficulties = *difficulties;
     table.jobs = *jobs;
 
+    if (!f.noFigures && !f.noMenu) {
+        std::fflush(stdout);
+        if (table.program.empty() || !RunMenuFigures(table.program, table.seed)) {
+            std::fprintf(stderr, "ravolt-bench: the main menu's figures failed\n");
+            return 1;
+        }
+    }
     if (!f.noFigures) {
         RaceFiguresPlan plan{.track = LongestTrack(), .seed = table.seed, .shot = f.shot};
         if (!f.track.empty()) {
