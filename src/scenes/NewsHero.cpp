@@ -68,16 +68,18 @@ NewsHero AddTrackHero(Object& frame, int track) {
     const Vec2 centre = (min + max) * 0.5f;
     const float extent = glm::length(max - min) * 0.5f;
 
-    // The circuit stands with its middle on the turntable's axis.
+    // The circuit stands with its middle on the turntable's axis. The turntable stands still and the camera
+    // goes round it: a circuit that moved would be merged anew for the drawing every frame.
     Object& table = Object::Create("PistaFundo");
-    table.AddComponent<Turntable>();
     for (Object* part : {placed.start.Get(), placed.root.Get()}) {
         part->SetParent(&table);
         part->SetPosition(part->Position() - Vec3{centre.x, 0, centre.y});
     }
 
     Object& cameraObject = Object::Create("Camera3D");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    Object& lens = Object::Create("Lens", &cameraObject);
+    cameraObject.AddComponent<Turntable>().rate = -kTurnRate;
+    auto& camera = lens.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.clear = engine::Camera::Clear::DepthOnly;
     camera.cullingMask = ~(1u << engine::gui::kGuiLayer);
@@ -87,9 +89,9 @@ NewsHero AddTrackHero(Object& frame, int track) {
     const float distance = kFit * extent / std::tan(0.5f * kFieldOfView * engine::kDegToRad);
     camera.farClip = distance + extent * 2 + 100;
     const float e = kElevation * engine::kDegToRad;
-    cameraObject.SetPosition({0, distance * std::sin(e), -distance * std::cos(e)});
-    cameraObject.LookAt(Vec3{0});
-    cameraObject.AddComponent<ViewportOnElement>().element = frame;
+    lens.SetPosition({0, distance * std::sin(e), -distance * std::cos(e)});
+    lens.LookAt(Vec3{0});
+    lens.AddComponent<ViewportOnElement>().element = frame;
 
     table.SetActive(false);
     cameraObject.SetActive(false);

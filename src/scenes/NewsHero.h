@@ -1,6 +1,6 @@
 #pragma once
-// The news screen's hero: a built-in circuit in 3D, lit and turning slowly on a turntable, drawn by a
-// camera of its own into the rectangle of a card of the screen, over the card.
+// The news screen's hero: a built-in circuit in 3D, lit, with a camera going slowly round it that draws
+// into the rectangle of a card of the screen, over the card.
 
 #include "engine/scene/Object.h"
 

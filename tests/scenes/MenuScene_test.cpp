@@ -238,6 +238,25 @@ TEST_F(MenuSceneTest, TheCategoryNoticeSlidesInOverTheChampionshipWhichStaysTheM
     EXPECT_EQ(Menu().mainMenuPanelManager->currentPanel.Get(), champ.PANEL_RACE_CHAMPIONSHIP.Get());
 }
 
+TEST_F(MenuSceneTest, ThePreviewTurnsByItsCameraSoItsMergedModelStandsStill) {
+    // A static model that moved would be merged and uploaded again every frame, and the memory with it.
+    Menu().CallRaceChampionship();
+    Seconds(2);
+    MontaPista* loader = Functionality_Championship::Instance()->trackPreviewLoader.Get();
+    ASSERT_TRUE(loader && loader->pistaGerada && loader->Paidetodos);
+    std::vector<std::pair<const engine::MeshRenderer*, engine::Mat4>> poses;
+    for (const engine::MeshRenderer* r :
+         loader->Paidetodos->GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (r->isStatic) poses.emplace_back(r, r->Object().WorldMatrix());
+    }
+    ASSERT_GT(poses.size(), 10u);
+    auto* camera = Menu().trackPreviewManager->cam3DTrack->GetComponentInChildren<engine::Camera>();
+    const engine::Vec3 seenFrom = camera->Object().Position();
+    Seconds(1);
+    EXPECT_GT(glm::distance(camera->Object().Position(), seenFrom), 0.01f) << "the camera goes round";
+    for (const auto& [renderer, pose] : poses) EXPECT_EQ(renderer->Object().WorldMatrix(), pose);
+}
+
 /// Every drawn vertex of the preview's model (a sample of them), in the turntable's frame.
 std::vector<Vec3> ModelPoints(const Object& turntable, const Object& root) {
     std::vector<Vec3> points;
@@ -280,10 +299,13 @@ TEST_F(MenuSceneTest, ThePreviewCentresEveryBuiltInDesignAndHoldsItWholeAsItTurn
 
             // Turned any way, every point lies in the camera's view, and the model fills a good part of it.
             const engine::Rect view = camera->PixelRect();
-            const engine::Quat rest = turntable.Rotation();
+            // The camera goes round the model: a turn of the model by some degrees is one of the camera
+            // by as many the other way.
+            engine::Object& orbit = *camera->Object().Parent();
+            const engine::Quat rest = orbit.Rotation();
             float widest = 0;
             for (int degrees = 0; degrees < 360; degrees += 45) {
-                turntable.SetRotation(glm::angleAxis(degrees * engine::kDegToRad, engine::kUp));
+                orbit.SetRotation(glm::angleAxis(-degrees * engine::kDegToRad, engine::kUp));
                 engine::Rect seen{1e9f, 1e9f, -1e9f, -1e9f};
                 for (const Vec3& p : points) {
                     const Vec3 s = camera->WorldToScreenPoint(turntable.TransformPoint(p));
@@ -298,7 +320,7 @@ TEST_F(MenuSceneTest, ThePreviewCentresEveryBuiltInDesignAndHoldsItWholeAsItTurn
                     << "track " << track << " at " << degrees << " on " << screen.x;
                 widest = std::max({widest, (seen.w - seen.x) / view.w, (seen.h - seen.y) / view.h});
             }
-            turntable.SetRotation(rest);
+            orbit.SetRotation(rest);
             EXPECT_GT(widest, 0.6f) << "track " << track << " is small in its view";
         }
 }

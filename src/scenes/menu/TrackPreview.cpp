@@ -63,8 +63,9 @@ TrackPreviewRig BuildTrackPreview(std::vector<engine::Ref<engine::Object>> frame
     root.SetPosition(kRigPlace);
     rig.root = &root;
 
+    // The model stands still and the camera goes round it: a model that moved would be merged anew for
+    // the drawing every frame, and its meshes uploaded again.
     Object& table = Object::Create("Turntable", &root);
-    table.AddComponent<Turntable>().rate = 6;
     rig.turntable = &table;
     Object& pista = Object::Create("MontaPista", &table);
     pista.SetLayer(kPreviewLayer);
@@ -74,7 +75,10 @@ TrackPreviewRig BuildTrackPreview(std::vector<engine::Ref<engine::Object>> frame
     // The builder lays the design from this pivot and closes it back onto it.
     rig.builder->largadapivo = Object::Create("largada", &pista);
 
-    Object& lens = Object::Create("Camera", &root);
+    Object& orbit = Object::Create("Orbit", &root);
+    orbit.AddComponent<Turntable>().rate = -6;
+    rig.orbit = &orbit;
+    Object& lens = Object::Create("Camera", &orbit);
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.clear = engine::Camera::Clear::DepthOnly;
     camera.cullingMask = 1u << kPreviewLayer;

@@ -44,7 +44,8 @@ public:
 struct TrackPreviewRig {
     engine::Object* root = nullptr;       ///< `cam3DTrack`: the camera with everything under it.
     engine::Camera* camera = nullptr;     ///< Draws the preview layer into the preview area.
-    engine::Object* turntable = nullptr;  ///< Turns the model, scaled per track.
+    engine::Object* turntable = nullptr;  ///< Holds the model, scaled per track; it stands still.
+    engine::Object* orbit = nullptr;      ///< Turns the camera round the turntable's axis.
     MontaPista* builder = nullptr;        ///< `trackPreviewLoader` and the manager's `pista`.
     ListaPecas* pieces = nullptr;         ///< The builder's piece templates.
     PreviewFit* fit = nullptr;            ///< Set its `track` to the preview manager's track number.
