@@ -23,19 +23,33 @@ TEST_F(BackKeyTest, NoTargetAndNoNameSwitchTheKeyOff) {
     EXPECT_EQ(counter.back, 0);
 }
 
-TEST_F(BackKeyTest, TheGamepadsBackButtonIsTheBackKeyToo) {
-    SimpleAndroidHelper::SetEscapeMethod(counter, "CallMainMenu");
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::GamepadButtonDown;
-    // The face button East is the race's camera command "Circle": it must not pause the race too.
-    e.button = static_cast<int>(engine::GamepadButton::East);
-    engine::Input::Feed(e);
-    Frames(2);
-    EXPECT_EQ(counter.back, 0);
-    e.button = static_cast<int>(engine::GamepadButton::Back);
-    engine::Input::Feed(e);
-    Frames(2);
-    EXPECT_EQ(counter.back, 1);
+TEST_F(BackKeyTest, TheGamepadsBackAndBButtonsAreTheBackKeyBOnlyWhereNoScreenTakesIt) {
+    // The race takes B (East, "Circle") for a camera: there it must not pause the race too.
+    const struct {
+        engine::GamepadButton button;
+        bool taken;
+        int calls;
+    } cases[] = {
+        {engine::GamepadButton::Back, false, 1},  {engine::GamepadButton::Back, true, 1},
+        {engine::GamepadButton::East, false, 1},  {engine::GamepadButton::East, true, 0},
+        {engine::GamepadButton::South, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        counter.back = 0;
+        SimpleAndroidHelper::SetEscapeMethod(counter, "CallMainMenu");
+        SimpleAndroidHelper::faceButtonTaker = c.taken ? engine::Ref<engine::Behaviour>(counter) : nullptr;
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::GamepadButtonDown;
+        e.button = static_cast<int>(c.button);
+        engine::Input::Feed(e);
+        Frames(2);
+        e.kind = engine::InputEvent::Kind::GamepadButtonUp;
+        engine::Input::Feed(e);
+        Frames(1);
+        EXPECT_EQ(counter.back, c.calls);
+    }
+    SimpleAndroidHelper::faceButtonTaker = nullptr;
 }
 
 TEST_F(BackKeyTest, OneHandlerServesTheWholeProcessAcrossSceneChanges) {

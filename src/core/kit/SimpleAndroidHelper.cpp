@@ -24,7 +24,9 @@ void SimpleAndroidHelper::OnCreate() {
 
 void SimpleAndroidHelper::OnFrame() {
     if (!methodObj || methodName.empty()) return;
-    if (engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::ButtonPressed("Cancel")) {
+    const bool faceBack = !faceButtonTaker && engine::Input::ButtonPressed("Circle");
+    if (engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::ButtonPressed("Cancel") ||
+        faceBack) {
         engine::CallByName(methodObj, methodName);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// SimpleAndroidHelper: the one handler of the Back key (Escape, or the input table's "Cancel") for
-// the whole process. A screen names the method that the Back key calls, when it shows a panel; the
-// name given last wins, and (nullptr, "") switches the key off.
+// SimpleAndroidHelper: the one handler of the Back key (Escape, the input table's "Cancel", and the
+// gamepad's B outside the race) for the whole process. A screen names the method that the Back key calls,
+// when it shows a panel; the name given last wins, and (nullptr, "") switches the key off.
 //
 //   SimpleAndroidHelper::SetEscapeMethod(menu, "CallMainMenu");
 //
@@ -23,6 +23,9 @@ public:
 
     engine::Ref<engine::Behaviour> methodObj;  ///< The Back key's target.
     std::string methodName;                    ///< The method it calls; "" for none.
+    /// A screen that gives the gamepad's B (the East face button, "Circle") a command of its own names
+    /// itself here while it lives (the race: a camera); elsewhere B is the Back key as well.
+    static inline engine::Ref<engine::Behaviour> faceButtonTaker;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -41,8 +41,9 @@ constexpr AxisBinding kAxes[] = {
 
 constexpr ButtonBinding kButtons[] = {
     {.name = "Submit", .keys = {Key::Return, Key::Space}, .gamepad = GamepadButton::South},
-    // Escape is the Back key; on a gamepad its own Back (View, Select) button, so that the face
-    // buttons stay free for the race's commands (East is the race's "Circle", a camera).
+    // Escape is the Back key; on a gamepad its own Back (View, Select) button. The face buttons stay
+    // the race's commands (East is the race's "Circle", a camera); the screens' Back-key handler takes
+    // East as well wherever no race claims it.
     {.name = "Cancel", .keys = {Key::Escape}, .gamepad = GamepadButton::Back},
     {.name = "Pause", .keys = {Key::P}, .gamepad = GamepadButton::Start},
     // The gamepad's own names, as the race's commands read them.

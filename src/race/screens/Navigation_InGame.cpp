@@ -34,6 +34,8 @@ const engine::CallTable& Navigation_InGame::Calls() const {
 
 void Navigation_InGame::OnCreate() {
     if (!Claim(*this)) return;
+    // B is a camera here, not the Back key.
+    SimpleAndroidHelper::faceButtonTaker = engine::Ref<engine::Behaviour>(*this);
     InRaceScreen::Register(*this, *this);
     isGamePaused = false;
     moneyAdded = false;
