@@ -230,7 +230,7 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
     }
     for (const MeshRenderer* r : MeshRenderer::AllActive()) {
         if (!r->mesh || !r->material || (r->mesh->indices.empty() && !r->mesh->drawOnly)) continue;
-        if (!visibleLayer(r->Object().Layer()) || StaticBatcher::Merges(*r)) continue;
+        if (!visibleLayer(r->Object().Layer()) || batcher.Merged(*r)) continue;
         const Mat4& model = r->Object().WorldMatrix();
         const Bounds world = TransformBounds(r->mesh->GetBounds(), model);
         // The sky surrounds the camera whatever its size; everything else must be in view.

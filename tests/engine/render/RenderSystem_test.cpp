@@ -425,6 +425,27 @@ TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfVie
     EXPECT_LE(batcher.Chunks().size(), most) << "chunks stay about as large as their reach allows";
 }
 
+TEST_F(StaticBatchingTest, AStaticPieceThatKeepsMovingIsDrawnOnItsOwnTillItRests) {
+    Camera& camera = OverviewCamera();
+    camera.clear = Camera::Clear::Color;
+    camera.background = {0, 0, 0, 1};
+    std::vector<MeshRenderer*> cubes = PlaceGrid(true);
+    renderer->Capture();
+    const int mergedCalls = renderer->LastFrameStats().drawCalls;
+    // Turning, as a circuit on a turntable does: its chunk is not merged and uploaded again each frame.
+    for (int frame = 0; frame < 5; ++frame) {
+        cubes[7]->Object().SetPosition({-12, 0.3f, 6.0f + frame * 0.01f});
+        const Image image = renderer->Capture();
+        if (frame >= 2) {
+            EXPECT_EQ(renderer->LastFrameStats().meshUploads, 0) << "frame " << frame;
+        }
+        EXPECT_GT(Brightness(PixelOf(image, camera, cubes[7]->Object().Position())), 100)
+            << "frame " << frame;
+    }
+    for (int frame = 0; frame <= StaticBatcher::kSettleUpdates; ++frame) renderer->Capture();
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, mergedCalls) << "merged again once it kept still";
+}
+
 TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
     Camera& camera = OverviewCamera();
     camera.clear = Camera::Clear::Color;
