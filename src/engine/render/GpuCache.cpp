@@ -66,6 +66,7 @@ const GpuMesh& GpuCache::Mesh(const MeshPtr& mesh) {
 }
 
 void GpuCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
+    ++meshUploads_;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vertexBuffer);
@@ -126,6 +127,7 @@ unsigned GpuCache::Texture(const TexturePtr& texture) {
 }
 
 void GpuCache::Upload(const engine::Texture& texture, TextureEntry& e) {
+    ++textureUploads_;
     const bool fresh = e.id == 0;
     if (fresh) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);

@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of meshes and textures, made on first use and redone when their version changes.
-// Entries are keyed by address and checked against a weak handle, so a new mesh at a freed
-// address never draws with its predecessor's buffers.
+// Entries are keyed by address and checked against the version, unique among all meshes (and
+// textures), so a new mesh at a freed address never draws with its predecessor's buffers.
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +32,9 @@ public:
     unsigned Texture(const TexturePtr& texture);
     /// Frees the copies of meshes and textures that no longer exist.
     void Sweep();
+    /// Meshes and textures uploaded since the cache was made, counting each upload again.
+    int64_t MeshUploads() const { return meshUploads_; }
+    int64_t TextureUploads() const { return textureUploads_; }
 
 private:
     struct MeshEntry {
@@ -52,6 +55,7 @@ private:
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
     unsigned white_ = 0;
     float anisotropy_ = 1;
+    int64_t meshUploads_ = 0, textureUploads_ = 0;
 };
 
 }  // namespace engine

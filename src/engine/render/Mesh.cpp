@@ -5,7 +5,7 @@
 namespace engine {
 
 void Mesh::Changed() {
-    ++version_;
+    version_ = NextVersion();
     if (vertices.empty()) {
         bounds_ = {};
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/ContentVersion.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
 
     /// Call after changing vertices or indices: bounds are recomputed and the GPU copy is redone.
     void Changed();
+    /// Unique among all meshes, and new with each change: a GPU copy kept for a mesh since freed
+    /// never passes for one of a new mesh made at its address.
     uint64_t Version() const { return version_; }
     const Bounds& GetBounds() const { return bounds_; }
     size_t TriangleCount() const { return indices.size() / 3; }
@@ -45,7 +48,7 @@ public:
     void ComputeNormals();
 
 private:
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
     Bounds bounds_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/GpuCache.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayCulling.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/scene/Object.h"
@@ -71,6 +72,7 @@ struct RenderSystem::Impl {
     Vec3 eye{0}, forward{0, 0, 1};
     PixelRect cameraPixels;
     std::vector<Item> opaque, sky, transparent, overlay;
+    std::vector<bool> hidden;  ///< Of the overlays, the ones that would change no pixel.
     /// Per program: whether the camera's uniforms are set, and the material last applied.
     std::array<bool, static_cast<size_t>(Program::Count)> cameraSet{};
     std::array<const Material*, static_cast<size_t>(Program::Count)> lastMaterial{};
@@ -85,6 +87,7 @@ struct RenderSystem::Impl {
     void Add(const MeshPtr& mesh, const Material& material, const Mat4& model, const Bounds& world,
              const MeshRenderer* renderer);
     void Draw(const std::vector<Item>& items, Pass pass);
+    void DropHiddenOverlays();
     const ShaderProgram& Use(Program p);
     void ApplyMaterial(const ShaderProgram& program, const Material& m);
     void DrawSkyBackground();
@@ -93,6 +96,7 @@ struct RenderSystem::Impl {
 void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats, int samples) {
     stats = &frameStats;
     frameStats = {};
+    const int64_t meshUploads = cache.MeshUploads(), textureUploads = cache.TextureUploads();
     const glm::ivec2 size = context.Size();
     Camera::SetScreenSize(Vec2(size));
     gl.Reset();
@@ -108,6 +112,9 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* cam : Camera::AllByDepth()) DrawCamera(*cam);
+
+    frameStats.meshUploads = static_cast<int>(cache.MeshUploads() - meshUploads);
+    frameStats.textureUploads = static_cast<int>(cache.TextureUploads() - textureUploads);
 
     gl.Reset();
     target.Finish(context, shaders.Get(Program::Present), emptyVao);
@@ -178,7 +185,28 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     if (cam.clear == Camera::Clear::Sky) DrawSkyBackground();
     Draw(sky, Pass::Sky);
     Draw(transparent, Pass::Transparent);
+    DropHiddenOverlays();
     Draw(overlay, Pass::Overlay);
+}
+
+void RenderSystem::Impl::DropHiddenOverlays() {
+    // Only where a view's pixels are a plane's: a perspective overlay is a model's business.
+    if (camera->projection != Camera::Projection::Orthographic) return;
+    OverlayCulling culling(viewProj, cameraPixels);
+    hidden.assign(overlay.size(), false);
+    for (size_t i = overlay.size(); i-- > 0;) {
+        const Item& item = overlay[i];
+        const PixelRect scissor = item.renderer && item.renderer->clip
+                                      ? Intersect(cameraPixels, ToPixels(item.renderer->clipRect))
+                                      : cameraPixels;
+        hidden[i] = culling.Hidden(**item.mesh, *item.material, *item.model, scissor);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < overlay.size(); ++i) {
+        if (!hidden[i]) overlay[kept++] = overlay[i];
+    }
+    stats->hidden += static_cast<int>(overlay.size() - kept);
+    overlay.resize(kept);
 }
 
 void RenderSystem::Impl::Collect(const Frustum& frustum) {
@@ -202,7 +230,7 @@ void RenderSystem::Impl::Collect(const Frustum& frustum) {
     }
     for (const MeshRenderer* r : MeshRenderer::AllActive()) {
         if (!r->mesh || !r->material || (r->mesh->indices.empty() && !r->mesh->drawOnly)) continue;
-        if (!visibleLayer(r->Object().Layer()) || StaticBatcher::Merges(*r)) continue;
+        if (!visibleLayer(r->Object().Layer()) || batcher.Merged(*r)) continue;
         const Mat4& model = r->Object().WorldMatrix();
         const Bounds world = TransformBounds(r->mesh->GetBounds(), model);
         // The sky surrounds the camera whatever its size; everything else must be in view.

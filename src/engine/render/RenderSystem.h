@@ -14,6 +14,11 @@ namespace engine {
 struct RenderStats {
     int drawCalls = 0;
     int64_t triangles = 0;
+    int meshUploads = 0;     ///< Meshes sent to the GPU, new or changed.
+    int textureUploads = 0;  ///< Textures sent to the GPU, new or changed.
+    /// Overlays left out because nothing of them would show: wholly transparent, or wholly under an
+    /// opaque overlay drawn later.
+    int hidden = 0;
 };
 
 class GraphicsContext;

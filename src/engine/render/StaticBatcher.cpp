@@ -71,11 +71,35 @@ bool StaticBatcher::Merges(const MeshRenderer& r) {
     return m.blend == Blend::Opaque && (m.shading == Shading::Lit || m.shading == Shading::Unlit);
 }
 
+bool StaticBatcher::Settled(const MeshRenderer& r) {
+    Rest& rest = rests_[&r];
+    const uint64_t pose = r.Object().PoseVersion();
+    if (rest.seen == 0 || rest.serial != r.Serial()) {
+        rest = {r.Serial(), pose, kSettleUpdates, 0};  // a scene's pieces merge from its first frame
+    } else if (rest.pose != pose) {
+        rest.pose = pose;
+        rest.stillUpdates = 0;
+    } else if (rest.stillUpdates < kSettleUpdates) {
+        ++rest.stillUpdates;
+    }
+    rest.seen = updates_;
+    return rest.stillUpdates >= kSettleUpdates;
+}
+
+bool StaticBatcher::Merged(const MeshRenderer& r) const {
+    if (!Merges(r)) return false;
+    const auto it = rests_.find(&r);
+    return it != rests_.end() && it->second.seen == updates_ && it->second.serial == r.Serial() &&
+           it->second.stillUpdates >= kSettleUpdates;
+}
+
 void StaticBatcher::Update(const std::vector<MeshRenderer*>& active, const MergedMesh& merged) {
+    ++updates_;
     members_.clear();
     for (const MeshRenderer* r : active) {
-        if (Merges(*r)) members_.push_back({{r->material.get(), r->Object().Layer()}, r});
+        if (Merges(*r) && Settled(*r)) members_.push_back({{r->material.get(), r->Object().Layer()}, r});
     }
+    std::erase_if(rests_, [this](const auto& item) { return item.second.seen != updates_; });
     std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
         return a.key != b.key ? a.key < b.key : a.renderer->Serial() < b.renderer->Serial();
     });

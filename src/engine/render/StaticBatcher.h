@@ -2,11 +2,14 @@
 // Merges static renderers that share a material and layer into world-space meshes, split into
 // chunks of neighbours, bounded in triangles and in area, so that frustum culling still skips what is
 // off screen. A group is rebuilt
-// only when one of its renderers comes, goes, moves or changes mesh.
+// only when one of its renderers comes, goes, moves or changes mesh. A static renderer that moves (a
+// circuit on a turntable) is drawn on its own until it has kept still for kSettleUpdates updates, so
+// that its group is not merged and uploaded again every frame.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,8 @@ public:
     /// Brings the chunks up to date with the active renderers; once a frame.
     void Update(const std::vector<MeshRenderer*>& active, const MergedMesh& merged = {});
     const std::vector<Chunk>& Chunks() const { return chunks_; }
+    /// Whether the last update drew `renderer` through a chunk.
+    bool Merged(const MeshRenderer& renderer) const;
 
     /// Most triangles, and vertices, in one chunk (a single larger mesh stays whole).
     static constexpr size_t kChunkTriangles = 16384;
@@ -48,6 +53,8 @@ public:
     /// as a draw call would cost more than its triangles.
     static constexpr float kChunkReach = 120;
     static constexpr size_t kChunkSmall = 1024;
+    /// Updates a moved static renderer stays out of the chunks; a new one goes in at once.
+    static constexpr int kSettleUpdates = 30;
 
 private:
     using Key = std::pair<const Material*, int>;
@@ -59,11 +66,22 @@ private:
         Key key;
         const MeshRenderer* renderer;
     };
+    /// How long a static renderer has kept still.
+    struct Rest {
+        uint64_t serial = 0;  ///< Of the renderer: a new one at a freed address starts afresh.
+        uint64_t pose = 0;    ///< Its object's pose version at the last update.
+        int stillUpdates = 0;
+        uint64_t seen = 0;  ///< The last update that found it.
+    };
     void Build(Group& group, std::vector<const MeshRenderer*>& members, const MergedMesh& merged);
+    /// Notes where `renderer` is now; true when it has kept still long enough to be merged.
+    bool Settled(const MeshRenderer& renderer);
 
     std::map<Key, Group> groups_;
     std::vector<Member> members_;  ///< Reused from frame to frame.
     std::vector<Chunk> chunks_;
+    std::unordered_map<const MeshRenderer*, Rest> rests_;
+    uint64_t updates_ = 0;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     rgba_ = std::move(rgba);
-    ++version_;
+    version_ = NextVersion();
 }
 
 }  // namespace engine

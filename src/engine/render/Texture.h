@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ContentVersion.h"
+
 namespace engine {
 
 struct TextureOptions {
@@ -27,13 +29,15 @@ public:
     const TextureOptions& Options() const { return options_; }
     /// Replaces the pixels (same size or new); the GPU copy is redone.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    /// Unique among all texturees, and new with each change: a GPU copy kept for a texture since freed
+    /// never passes for one of a new texture made at its address.
     uint64_t Version() const { return version_; }
 
 private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> rgba_;
     TextureOptions options_;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -105,4 +105,22 @@ TEST_F(DrawnGuiTest, PanelsTextListsAndTheOverlayDrawWhereTheyAreLaidOut) {
     EXPECT_EQ(stray, 0) << "and nothing of it outside its rectangle";
 }
 
+TEST_F(DrawnGuiTest, AStaticScreenUploadsNothingAfterItsFirstFrame) {
+    auto& panel = Fill(Box("Panel", {40, 40, 200, 120}), 0xd83a2e);
+    panel.shape = gui::Sprite::Shape::Rounded;
+    auto& label = Box("Title", {40, 200, 240, 80}).AddComponent<gui::Label>();
+    label.SetText("RAVOLT");
+    engine.AddSystem(system);
+    engine.AddSystem(*renderer);
+    engine.RunFrame();
+    EXPECT_GT(renderer->LastFrameStats().meshUploads, 0);
+    const uint64_t labelVersion = label.Renderer()->mesh->Version();
+    for (int i = 0; i < 3; ++i) {
+        engine.RunFrame();
+        EXPECT_EQ(renderer->LastFrameStats().meshUploads, 0) << "frame " << i;
+        EXPECT_EQ(renderer->LastFrameStats().textureUploads, 0) << "frame " << i;
+    }
+    EXPECT_EQ(label.Renderer()->mesh->Version(), labelVersion) << "the unchanged label is not laid out again";
+}
+
 }  // namespace

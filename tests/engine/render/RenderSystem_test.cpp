@@ -187,6 +187,83 @@ TEST_F(RenderSystemTest, GuiCameraDrawsOnTopInSortingOrder) {
     ExpectNear(PixelAt(image, 10, 10), {255, 0, 0}, 2, "the world camera's view around the sprites");
 }
 
+TEST_F(RenderSystemTest, OverlaysThatWouldChangeNoPixelAreLeftOut) {
+    // A red panel under a later one, on a GUI camera one world unit a pixel: the later one hides it
+    // only when it is opaque, untextured and wholly over it.
+    const struct {
+        const char* what;
+        Vec2 coverSize;  ///< Pixels, both centred on the screen.
+        float coverAlpha;
+        bool textured;
+        float underAlpha;
+        int hidden;
+    } cases[] = {
+        {"an opaque panel over it", {200, 120}, 1, false, 1, 1},
+        {"a smaller one", {100, 60}, 1, false, 1, 0},
+        {"a see-through one", {200, 120}, 0.99f, false, 1, 0},
+        {"a textured one, which may have holes", {200, 120}, 1, true, 1, 0},
+        {"a wholly transparent one: itself left out", {200, 120}, 0, false, 1, 1},
+        {"nothing over a wholly transparent one", {100, 60}, 0, false, 0, 2},
+    };
+    for (const auto& c : cases) {
+        Camera& gui = PlaceCamera({kWidth / 2.0f, kHeight / 2.0f, -10}, {kWidth / 2.0f, kHeight / 2.0f, 0});
+        gui.projection = Camera::Projection::Orthographic;
+        gui.orthoSize = kHeight / 2.0f;
+        gui.clear = Camera::Clear::Color;
+        gui.background = {0, 0, 0, 1};
+        auto sprite = [](Color color, TexturePtr texture) {
+            auto m = Material::MakeUnlit(color, std::move(texture));
+            m->shading = Shading::Sprite;
+            m->blend = Blend::Alpha;
+            return m;
+        };
+        const Vec3 middle{kWidth / 2.0f, kHeight / 2.0f, 0};
+        MeshRenderer& under =
+            Place("Under", Panel(150, 90), sprite({1, 0, 0, c.underAlpha}, nullptr), middle);
+        TexturePtr texture = c.textured ? Texture::Solid(255, 255, 255, 255) : nullptr;
+        MeshRenderer& cover = Place("Cover", Panel(c.coverSize.x, c.coverSize.y),
+                                    sprite({0, 0, 1, c.coverAlpha}, texture), middle);
+        cover.sortingOrder = 1;
+        const Image image = renderer->Capture();
+        EXPECT_EQ(renderer->LastFrameStats().hidden, c.hidden) << c.what;
+        EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2 - c.hidden) << c.what;
+        // What is drawn looks as it did when everything was drawn.
+        const glm::ivec4 middlePixel = Center(image);
+        if (c.coverAlpha == 1) {
+            EXPECT_EQ(middlePixel.b, 255) << c.what;
+        }
+        if (c.coverAlpha == 0 && c.underAlpha == 0) {
+            EXPECT_EQ(glm::ivec3(middlePixel), glm::ivec3(0)) << c.what;
+        }
+        if (c.coverSize.x < 150 && c.underAlpha == 1) {
+            EXPECT_GT(PixelAt(image, kWidth / 2 - 70, kHeight / 2).r, 200)
+                << c.what << ": the part left uncovered";
+        }
+        for (Object* o : {&under.Object(), &cover.Object(), &gui.Object()}) Object::DestroyNow(*o);
+    }
+}
+
+TEST_F(RenderSystemTest, AMeshMadeAfterAnotherWasFreedDrawsItsOwnVertices) {
+    // A new mesh may be made where a freed one was; its version alone tells its GPU copy apart.
+    FrontCamera();
+    auto white = Material::MakeUnlit({1, 1, 1, 1});
+    const auto painted = [](Color color) {
+        MeshPtr mesh = Panel(4, 4);
+        for (Vertex& v : mesh->vertices) v.color = color;
+        mesh->Changed();
+        return mesh;
+    };
+    MeshRenderer& r = Place("Panel", painted({1, 0, 0, 1}), white, {0, 0, 0});
+    const uint64_t redVersion = r.mesh->Version();
+    ExpectNear(Center(renderer->Capture()), {255, 0, 0}, 1, "the first mesh");
+    r.mesh.reset();
+    r.mesh = painted({0, 1, 0, 1});
+    EXPECT_NE(r.mesh->Version(), redVersion);
+    ExpectNear(Center(renderer->Capture()), {0, 255, 0}, 1, "the mesh made after it");
+    EXPECT_NE(Mesh().Version(), Mesh().Version()) << "no two meshes share a version";
+    EXPECT_NE(Texture::Solid(1, 2, 3, 4)->Version(), Texture::Solid(1, 2, 3, 4)->Version());
+}
+
 TEST_F(RenderSystemTest, ClippedRendererDrawsOnlyInsideItsRect) {
     FrontCamera();
     MeshRenderer& r = Place("White", Panel(20, 20), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0});
@@ -346,6 +423,27 @@ TEST_F(StaticBatchingTest, AWideFieldIsChunkedByAreaSoCullingSkipsWhatIsOutOfVie
     EXPECT_EQ(merged, kCount * mesh->TriangleCount());
     const auto most = static_cast<size_t>(2 * std::ceil(kCount * kSpacing / StaticBatcher::kChunkReach));
     EXPECT_LE(batcher.Chunks().size(), most) << "chunks stay about as large as their reach allows";
+}
+
+TEST_F(StaticBatchingTest, AStaticPieceThatKeepsMovingIsDrawnOnItsOwnTillItRests) {
+    Camera& camera = OverviewCamera();
+    camera.clear = Camera::Clear::Color;
+    camera.background = {0, 0, 0, 1};
+    std::vector<MeshRenderer*> cubes = PlaceGrid(true);
+    renderer->Capture();
+    const int mergedCalls = renderer->LastFrameStats().drawCalls;
+    // Turning, as a circuit on a turntable does: its chunk is not merged and uploaded again each frame.
+    for (int frame = 0; frame < 5; ++frame) {
+        cubes[7]->Object().SetPosition({-12, 0.3f, 6.0f + frame * 0.01f});
+        const Image image = renderer->Capture();
+        if (frame >= 2) {
+            EXPECT_EQ(renderer->LastFrameStats().meshUploads, 0) << "frame " << frame;
+        }
+        EXPECT_GT(Brightness(PixelOf(image, camera, cubes[7]->Object().Position())), 100)
+            << "frame " << frame;
+    }
+    for (int frame = 0; frame <= StaticBatcher::kSettleUpdates; ++frame) renderer->Capture();
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, mergedCalls) << "merged again once it kept still";
 }
 
 TEST_F(StaticBatchingTest, MovingOrDisablingAStaticPieceRebuildsItsChunk) {
