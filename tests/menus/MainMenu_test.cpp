@@ -96,6 +96,29 @@ TEST_F(MainMenuTest, GoingBackFromTheMainPanelBringsTheCarBackAndFromOthersLeave
     EXPECT_EQ(CarAt(), kMenuCarAt);
 }
 
+TEST_F(MainMenuTest, ABrowsersOwnBackButtonsReturnToTheRaceChoiceAsItsEntryDoes) {
+    // The race choice with the car gone and the Back key reopening it would be a dead end.
+    struct Case {
+        const char* open;
+        engine::Behaviour* view;
+    };
+    const Case cases[] = {{"CallRaceChampionship", championshipView},
+                          {"CallRacePractice", practiceView},
+                          {"CallRaceExtraTracks", extraView}};
+    for (const Case& c : cases) {
+        for (const char* back : {"GoBack", "CallMainMenu"}) {
+            Call(*menu, c.open);
+            ASSERT_FALSE(CarShown()) << c.open;
+            Call(*c.view, back);
+            EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE)) << c.open << " " << back;
+            EXPECT_TRUE(CarShown()) << c.open << " " << back;
+            EXPECT_EQ(CarAt(), kMenuCarAt) << c.open << " " << back;
+            EXPECT_FALSE(PreviewShown()) << c.open << " " << back;
+            EXPECT_EQ(BackKeyMethod(), "CallMainMenu") << c.open << " " << back;
+        }
+    }
+}
+
 TEST_F(MainMenuTest, TheRateUsPopUpComesOverThePanelWithoutReplacingIt) {
     menu->CallRaceMenu();
     Call(*menu, "BringRateUsPopUp");
