@@ -211,6 +211,31 @@ TEST_F(MainMenuTest, TheCategoryNoticesComeOneACallAdvancedFirst) {
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE)) << "no notice left: nothing";
 }
 
+TEST_F(MainMenuTest, TheNoticeStandsClearOfThePreviewAndGoesWithItsButtonOrTheBackKey) {
+    // The preview is drawn over the screen: left on, it would cover the notice's card. The notice is a
+    // dialog of the whole screen: left up, it would stand over every panel after it.
+    const engine::Ref<engine::Object>& notice = championshipView->PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED;
+    ASSERT_TRUE(notice);
+    for (bool backKey : {false, true}) {
+        RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = true;
+        Call(*menu, "CallDifficultyUnlockedPanel");
+        ASSERT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(), notice.Get());
+        EXPECT_FALSE(PreviewShown());
+        RunGame(1);  // the browser's opening builds its track meanwhile
+        EXPECT_FALSE(PreviewShown());
+        if (backKey) {
+            BackKey();
+        } else {
+            Call(*championshipView, "CallChampionshipNextLevel");
+        }
+        EXPECT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(), nullptr)
+            << "back key: " << backKey;
+        EXPECT_TRUE(PreviewShown()) << "back key: " << backKey;
+        EXPECT_EQ(CurrentPanel(), championshipView->PANEL_RACE_CHAMPIONSHIP.Get()) << "back key: " << backKey;
+        EXPECT_EQ(BackKeyMethod(), "CallRaceMenu") << "back key: " << backKey;
+    }
+}
+
 TEST_F(MainMenuTest, TheBrowsersThePrizeSceneAsksForOpenHalfASecondApartChampionshipFirst) {
     SimpleInterfaceManager::showChampionshipPanel = true;
     SimpleInterfaceManager::showExtraTracksPanel = true;
