@@ -72,7 +72,8 @@ public:
     void CallChampionshipFromPrize();
     void ShowBanner();
 
-    /// The race-mode choice, which the browsers' back buttons bring; nothing without a menu.
+    /// The race-mode choice as `CallRaceMenu` brings it, for the browsers' back buttons; nothing without
+    /// a menu.
     static void BringRaceMenu();
 
     const engine::CallTable& Calls() const override;

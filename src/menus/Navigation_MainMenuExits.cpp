@@ -37,8 +37,9 @@ bool OpenPage(const std::string& url, std::string_view what) {
 }  // namespace
 
 void Navigation_MainMenu::BringRaceMenu() {
-    Navigation_MainMenu* menu = Instance();
-    if (menu && menu->mainMenuPanelManager) menu->mainMenuPanelManager->BringPanel(menu->PANEL_MENU_RACE);
+    // As the race choice's own entry: the car back beside it, the preview gone and the Back key on to the
+    // main panel, or the player would face an empty half and a Back key that reopens the same panel.
+    if (Navigation_MainMenu* menu = Instance()) menu->CallRaceMenu();
 }
 
 void Navigation_MainMenu::ShowCarModel(engine::Object* anchor, bool flares) {

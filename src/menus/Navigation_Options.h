@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::gui::Label> progressBarPercent_Music;  ///< "75%".
     engine::Ref<engine::gui::Label> progressBarPercent_SoundFX;
     engine::Ref<engine::gui::TextField> playerNameInput;
-    engine::Ref<engine::gui::Label> playerCarName;  ///< The equipped car's name.
+    engine::Ref<engine::gui::Label> playerCarName;  ///< The equipped car's name, as the garage gives it.
     /// The bars, each a fraction of its parent's width: its horizontal anchors run over the value.
     engine::Ref<engine::gui::Layout> bar_Accel;
     engine::Ref<engine::gui::Layout> bar_Speed;

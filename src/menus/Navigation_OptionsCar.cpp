@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CatalogueIds.h"
-#include "core/GlobalInfo.h"
+#include "race/garage/CarCatalogue.h"
 #include "race/garage/OwnedItems.h"
 
 namespace {
@@ -35,11 +35,11 @@ SetUp EquippedSetUp() {
 }  // namespace
 
 void Navigation_Options::UpdateCarSettings() {
+    // The garage's name: several model names sent with the lap records are not the names the player
+    // sees on the car ("FORDMODEL" is the garage's "FORT").
     if (playerCarName) {
-        std::string name =
-            GlobalInfo::carsNamesDB[static_cast<size_t>(Equipped(catalogue::kCarSlot, catalogue::kCars))];
-        if (const size_t at = name.find("MODEL"); at != std::string::npos) name.erase(at, 5);
-        playerCarName->SetText(name);
+        const int car = Equipped(catalogue::kCarSlot, catalogue::kCars);
+        playerCarName->SetText(std::string(catalogue::nomeCarro[static_cast<size_t>(car)]));
     }
     const engine::gui::Length height = bar_Accel ? bar_Accel->size.y : engine::gui::Length{};
     SetBar(bar_Accel.Get(), CalculateAcceleration(), height);

@@ -2,9 +2,11 @@
 
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
+#include "core/kit/SimpleAndroidHelper.h"
 #include "menus/BuiltInTracks.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Navigation_MainMenu.h"
+#include "menus/TrackPreviewManager.h"
 
 const engine::CallTable& Navigation_RaceChampionship::Calls() const {
     using N = Navigation_RaceChampionship;
@@ -53,6 +55,11 @@ void Navigation_RaceChampionship::StartChampionshipRace() {
 }
 
 void Navigation_RaceChampionship::CallChampionshipNextLevel() {
+    // The notice stands over the whole screen: it goes before the browser opens again under it.
+    if (raceChampionshipPanelManager && PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED &&
+        raceChampionshipPanelManager->currentPanel == PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED) {
+        raceChampionshipPanelManager->DismissPanel(*PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED);
+    }
     if (Navigation_MainMenu* menu = Navigation_MainMenu::Instance()) menu->CallRaceChampionship();
 }
 
@@ -90,4 +97,9 @@ void Navigation_RaceChampionship::ShowDifficultyUnlockedNotification(bool isAdva
     if (raceChampionshipPanelManager) {
         raceChampionshipPanelManager->BringPanel(PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED);
     }
+    // The preview is drawn over the panels and would cover the notice; the browser, opened again from the
+    // notice, shows it again. The Back key does what the notice's button does.
+    if (TrackPreviewManager* preview = TrackPreviewManager::Instance())
+        preview->setTrackType(TrackPreviewManager::TrackType::NONE);
+    SimpleAndroidHelper::SetEscapeMethod(*this, "CallChampionshipNextLevel");
 }

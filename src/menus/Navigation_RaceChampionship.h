@@ -52,7 +52,7 @@ public:
     void SelectChampionshipCategoryPro() { SelectCategory(CategoryTab::Pro); }
     /// Asks the race dispatcher for a championship race.
     void StartChampionshipRace();
-    /// The notice's button: the main menu opens the browser again.
+    /// The notice's button, and the Back key under it: the notice goes and the browser opens again.
     void CallChampionshipNextLevel();
     /// Back to the main menu's choice of race mode.
     void GoBack();
@@ -61,7 +61,7 @@ public:
     void InitializeChampionship();
     /// The opening: 0.5 s, then the first track not yet won, in its category, and the padlocks.
     engine::Routine CoInitializeChampionship();
-    /// The notice that Advanced (or Pro) was opened, over the browser.
+    /// The notice that Advanced (or Pro) was opened, over the browser, with the track preview put away.
     void ShowDifficultyUnlockedNotification(bool isAdvanced);
 
     TrackBrowserParts Parts() const override;

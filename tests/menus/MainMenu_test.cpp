@@ -96,6 +96,29 @@ TEST_F(MainMenuTest, GoingBackFromTheMainPanelBringsTheCarBackAndFromOthersLeave
     EXPECT_EQ(CarAt(), kMenuCarAt);
 }
 
+TEST_F(MainMenuTest, ABrowsersOwnBackButtonsReturnToTheRaceChoiceAsItsEntryDoes) {
+    // The race choice with the car gone and the Back key reopening it would be a dead end.
+    struct Case {
+        const char* open;
+        engine::Behaviour* view;
+    };
+    const Case cases[] = {{"CallRaceChampionship", championshipView},
+                          {"CallRacePractice", practiceView},
+                          {"CallRaceExtraTracks", extraView}};
+    for (const Case& c : cases) {
+        for (const char* back : {"GoBack", "CallMainMenu"}) {
+            Call(*menu, c.open);
+            ASSERT_FALSE(CarShown()) << c.open;
+            Call(*c.view, back);
+            EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE)) << c.open << " " << back;
+            EXPECT_TRUE(CarShown()) << c.open << " " << back;
+            EXPECT_EQ(CarAt(), kMenuCarAt) << c.open << " " << back;
+            EXPECT_FALSE(PreviewShown()) << c.open << " " << back;
+            EXPECT_EQ(BackKeyMethod(), "CallMainMenu") << c.open << " " << back;
+        }
+    }
+}
+
 TEST_F(MainMenuTest, TheRateUsPopUpComesOverThePanelWithoutReplacingIt) {
     menu->CallRaceMenu();
     Call(*menu, "BringRateUsPopUp");
@@ -186,6 +209,31 @@ TEST_F(MainMenuTest, TheCategoryNoticesComeOneACallAdvancedFirst) {
     menu->CallRaceMenu();
     Call(*menu, "CallDifficultyUnlockedPanel");
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE)) << "no notice left: nothing";
+}
+
+TEST_F(MainMenuTest, TheNoticeStandsClearOfThePreviewAndGoesWithItsButtonOrTheBackKey) {
+    // The preview is drawn over the screen: left on, it would cover the notice's card. The notice is a
+    // dialog of the whole screen: left up, it would stand over every panel after it.
+    const engine::Ref<engine::Object>& notice = championshipView->PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED;
+    ASSERT_TRUE(notice);
+    for (bool backKey : {false, true}) {
+        RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = true;
+        Call(*menu, "CallDifficultyUnlockedPanel");
+        ASSERT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(), notice.Get());
+        EXPECT_FALSE(PreviewShown());
+        RunGame(1);  // the browser's opening builds its track meanwhile
+        EXPECT_FALSE(PreviewShown());
+        if (backKey) {
+            BackKey();
+        } else {
+            Call(*championshipView, "CallChampionshipNextLevel");
+        }
+        EXPECT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(), nullptr)
+            << "back key: " << backKey;
+        EXPECT_TRUE(PreviewShown()) << "back key: " << backKey;
+        EXPECT_EQ(CurrentPanel(), championshipView->PANEL_RACE_CHAMPIONSHIP.Get()) << "back key: " << backKey;
+        EXPECT_EQ(BackKeyMethod(), "CallRaceMenu") << "back key: " << backKey;
+    }
 }
 
 TEST_F(MainMenuTest, TheBrowsersThePrizeSceneAsksForOpenHalfASecondApartChampionshipFirst) {

@@ -140,11 +140,13 @@ TEST_F(OptionsTest, TheBarsFollowTheEquippedSetUp) {
     }
 }
 
-TEST_F(OptionsTest, TheCarsNameLosesItsModelWordAndASavedIdOutsideTheCatalogueReadsAsTheStockCar) {
+TEST_F(OptionsTest, TheCarIsNamedAsTheGarageNamesItAndASavedIdOutsideTheCatalogueReadsAsTheStockCar) {
+    // Cars whose model name differs from the garage's name among them: the same car, the same name.
     const struct {
         std::vector<int> setUp;
         const char* name;
-    } cases[] = {{{3}, "SNAKE"}, {{13}, "SPEEDSTERO"}, {{25}, "ORIENT"}, {{-4}, "ORIENT"}, {{}, "ORIENT"}};
+    } cases[] = {{{3}, "SNAKE"},  {{10}, "FORT"},   {{13}, "NAJA"},   {{15}, "GREASER"},
+                 {{19}, "WINGY"}, {{25}, "ORIENT"}, {{-4}, "ORIENT"}, {{}, "ORIENT"}};
     for (const auto& c : cases) {
         GlobalInfo::Equipments = c.setUp;
         OpenOptions();
