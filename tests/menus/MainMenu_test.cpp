@@ -261,7 +261,7 @@ TEST_F(MainMenuTest, TheChampionshipThePrizeSceneAsksForShowsTheCategoryItOpened
     SimpleInterfaceManager::showChampionshipPanel = true;
     RaceChampionshipNotices::SHOW_ADVANCED_LEVEL_UNLOCKED_NOTIFICATION = true;
     OpenMenu();
-    ASSERT_TRUE(RunUntil([this] { return !SimpleInterfaceManager::showChampionshipPanel; }));
+    ASSERT_TRUE(RunUntil([] { return !SimpleInterfaceManager::showChampionshipPanel; }));
     EXPECT_EQ(CurrentPanel(), championshipView->PANEL_RACE_CHAMPIONSHIP.Get());
     EXPECT_EQ(championshipView->raceChampionshipPanelManager->currentPanel.Get(),
               championshipView->PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED.Get());
