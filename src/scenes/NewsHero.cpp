@@ -6,9 +6,9 @@
 #include "content/world/Scenery.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Layout.h"
-#include "engine/host/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "scenes/kit/Turntable.h"
 #include "scenes/race/BuiltInTrack.h"
 #include "scenes/race/PieceTemplates.h"
 
@@ -19,23 +19,10 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kTurnRate = 9;      ///< Degrees of the turntable a real second.
+constexpr float kTurnRate = 9;      ///< Degrees a real second that the camera goes round the circuit.
 constexpr float kFieldOfView = 30;  ///< Vertical, degrees.
 constexpr float kElevation = 38;    ///< Of the camera's view down on the circuit, degrees.
 constexpr float kFit = 0.8f;        ///< Of the distance at which the circuit's bounding circle fits.
-
-/// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale.
-class Turntable : public engine::Behaviour {
-public:
-    float rate = kTurnRate;  ///< Degrees a real second.
-    void OnFrame() override {
-        angle_ = std::fmod(angle_ + rate * engine::Time::UnscaledDelta(), 360.0f);
-        Object().SetRotation(glm::angleAxis(angle_ * engine::kDegToRad, engine::kUp));
-    }
-
-private:
-    float angle_ = 0;
-};
 
 /// Keeps its camera's viewport on the screen rectangle of a GUI element, as the element moves and the
 /// screen is resized.
@@ -78,7 +65,7 @@ NewsHero AddTrackHero(Object& frame, int track) {
 
     Object& cameraObject = Object::Create("Camera3D");
     Object& lens = Object::Create("Lens", &cameraObject);
-    cameraObject.AddComponent<Turntable>().rate = -kTurnRate;
+    cameraObject.AddComponent<kit::Turntable>().rate = -kTurnRate;
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.clear = engine::Camera::Clear::DepthOnly;

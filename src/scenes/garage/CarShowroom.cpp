@@ -13,7 +13,6 @@
 #include "content/cars/Wheels.h"
 #include "core/CatalogueIds.h"
 #include "engine/gui/Layout.h"
-#include "engine/host/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -21,6 +20,7 @@
 #include "race/car/AdjustNewCar.h"
 #include "race/garage/CarCatalogue.h"
 #include "race/garage/CarModelHelper.h"
+#include "scenes/kit/Turntable.h"
 
 namespace scenes {
 namespace {
@@ -38,17 +38,6 @@ constexpr float kStartAngle = -35;   ///< Of the car on the turntable, degrees: 
 constexpr int kPrizeWheels = 6;      ///< The wheel design of the prize cars, which no tyre set gives.
 constexpr float kWheelWidth = 0.8f;  ///< Of a unit wheel model, as the race's wheels are built.
 const Vec3 kLookAt{0, -1.3f, 0};     ///< Below the car's origin, which stands 1.7 above the deck.
-
-/// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale. It
-/// turns from wherever it was put, so a display that moves it to an anchor keeps it turning.
-class Turntable : public engine::Behaviour {
-public:
-    float rate = kTurnRate;  ///< Degrees a real second.
-    void OnFrame() override {
-        const float step = rate * engine::Time::UnscaledDelta() * engine::kDegToRad;
-        Object().SetRotation(glm::angleAxis(step, engine::kUp) * Object().Rotation());
-    }
-};
 
 /// Keeps its camera's viewport on the screen rectangle of a GUI element, and its distance such that the
 /// turntable fills the rectangle, whole, whatever the rectangle's shape.
@@ -188,13 +177,13 @@ CarModelHelper& AddCarShowroom(Object& frame, Object* parent) {
 
     Object& table = Object::Create("Turntable", &root);
     table.SetLocalPosition({0, content::kGroundY, 0});
-    table.AddComponent<Turntable>();
+    table.AddComponent<kit::Turntable>().rate = kTurnRate;
     const content::TurntableMeshes art = content::BuildTurntable();
     AddMesh(table, "Deck", art.deck, engine::Material::MakeLit(theme::kCharcoal, 0.45f));
     AddMesh(table, "Rails", art.rail, engine::Material::MakeLit({1, 1, 1, 1}, 0.9f));
 
     Object& cars = Object::Create("Cars", &root);
-    cars.AddComponent<Turntable>();
+    cars.AddComponent<kit::Turntable>().rate = kTurnRate;
     Object& wheels = Object::Create("Wheels", &cars);
     std::vector<engine::Ref<CarSetupItem>> wheelItems;
     for (int tyre = 0; tyre < catalogue::kParts; ++tyre) {

@@ -4,14 +4,8 @@
 #include <cmath>
 
 #include "engine/gui/Layout.h"
-#include "engine/host/Time.h"
 
 namespace scenes::menu {
-
-void Turntable::OnFrame() {
-    angle_ = std::fmod(angle_ + rate * engine::Time::UnscaledDelta(), 360.0f);
-    Object().SetRotation(glm::angleAxis(angle_ * engine::kDegToRad, engine::kUp));
-}
 
 engine::Object* NearestFrame(const std::vector<engine::Ref<engine::Object>>& frames) {
     const engine::Vec2 screen = engine::Camera::ScreenSize();

@@ -15,16 +15,6 @@ namespace scenes::menu {
 /// middle of the screen; nullptr when none is laid out.
 engine::Object* NearestFrame(const std::vector<engine::Ref<engine::Object>>& frames);
 
-/// Turns its object about the upright axis at a steady rate, in real time, whatever the time scale.
-class Turntable : public engine::Behaviour {
-public:
-    float rate = 9;  ///< Degrees a real second.
-    void OnFrame() override;
-
-private:
-    float angle_ = 0;  ///< Degrees, 0 to 360.
-};
-
 /// Keeps its camera's viewport on a frame of the panels: each frame, the one whose middle stands nearest
 /// the middle of the screen, so that the view slides in and out with its panel. The view widens upright
 /// in a frame taller than `wideAspect`, so that what fits across a wide frame still fits across it.

@@ -5,6 +5,7 @@
 
 #include "engine/gui/Canvas.h"
 #include "engine/render/Camera.h"
+#include "scenes/kit/Turntable.h"
 #include "scenes/menu/PreviewFraming.h"
 #include "scenes/race/PieceTemplates.h"
 
@@ -76,7 +77,7 @@ TrackPreviewRig BuildTrackPreview(std::vector<engine::Ref<engine::Object>> frame
     rig.builder->largadapivo = Object::Create("largada", &pista);
 
     Object& orbit = Object::Create("Orbit", &root);
-    orbit.AddComponent<Turntable>().rate = -6;
+    orbit.AddComponent<kit::Turntable>().rate = -6;
     rig.orbit = &orbit;
     Object& lens = Object::Create("Camera", &orbit);
     auto& camera = lens.AddComponent<engine::Camera>();
