@@ -5,7 +5,6 @@
 
 #include "content/world/Scenery.h"
 #include "engine/gui/Canvas.h"
-#include "engine/gui/Layout.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "scenes/kit/Turntable.h"
@@ -31,14 +30,11 @@ public:
     engine::Ref<engine::Object> element;  ///< Has a layout under a canvas.
     void OnLateFrame() override {
         auto* camera = Object().GetComponent<engine::Camera>();
-        auto* layout = element ? element->GetComponent<engine::gui::Layout>() : nullptr;
-        const Vec2 screen = engine::Camera::ScreenSize();
-        if (!camera || !layout || screen.x <= 0 || screen.y <= 0) return;
-        const engine::Rect r = layout->ScreenRect();
-        camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
+        const std::optional<float> aspect =
+            camera ? kit::FitViewportTo(*camera, element.Get()) : std::nullopt;
+        if (!aspect) return;
         // A card taller than wide widens the view upright, so that the circuit still fits across it.
-        const float aspect = r.h > 0 ? r.w / r.h : 1;
-        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad) / std::min(aspect, 1.0f);
+        const float half = std::tan(0.5f * kFieldOfView * engine::kDegToRad) / std::min(*aspect, 1.0f);
         camera->fieldOfView = 2 * std::atan(half) * engine::kRadToDeg;
     }
 };

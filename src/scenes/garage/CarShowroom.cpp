@@ -12,7 +12,6 @@
 #include "content/cars/CarModel.h"
 #include "content/cars/Wheels.h"
 #include "core/CatalogueIds.h"
-#include "engine/gui/Layout.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -46,12 +45,10 @@ public:
     engine::Ref<engine::Object> element;  ///< Has a layout under a canvas.
     void OnLateFrame() override {
         auto* camera = Object().GetComponent<engine::Camera>();
-        auto* layout = element ? element->GetComponent<engine::gui::Layout>() : nullptr;
-        const Vec2 screen = engine::Camera::ScreenSize();
-        if (!camera || !layout || screen.x <= 0 || screen.y <= 0) return;
-        const engine::Rect r = layout->ScreenRect();
-        camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
-        const float distance = Distance(r.h > 0 ? r.w / r.h : 1);
+        const std::optional<float> aspect =
+            camera ? kit::FitViewportTo(*camera, element.Get()) : std::nullopt;
+        if (!aspect) return;
+        const float distance = Distance(*aspect);
         const float e = kElevation * engine::kDegToRad;
         Object().SetLocalPosition(kLookAt + Vec3{0, std::sin(e), std::cos(e)} * distance);
         camera->nearClip = std::max(0.3f, distance - kFitRadius * 2);

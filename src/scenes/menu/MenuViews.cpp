@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gui/Layout.h"
+#include "scenes/kit/Turntable.h"
 
 namespace scenes::menu {
 
@@ -23,12 +24,10 @@ engine::Object* NearestFrame(const std::vector<engine::Ref<engine::Object>>& fra
 
 void ViewportOnFrames::OnLateFrame() {
     auto* camera = Object().GetComponent<engine::Camera>();
-    const engine::Vec2 screen = engine::Camera::ScreenSize();
-    engine::Object* frame = NearestFrame(frames);
-    if (!camera || !frame || screen.x <= 0 || screen.y <= 0) return;
-    const engine::Rect r = frame->GetComponent<engine::gui::Layout>()->ScreenRect();
-    camera->viewport = {r.x / screen.x, r.y / screen.y, r.w / screen.x, r.h / screen.y};
-    const float aspect = r.w / r.h;
+    const std::optional<float> fitted =
+        camera ? kit::FitViewportTo(*camera, NearestFrame(frames)) : std::nullopt;
+    if (!fitted) return;
+    const float aspect = *fitted;
     if (fieldFor) {
         camera->fieldOfView = fieldFor(aspect);
         return;
