@@ -110,9 +110,11 @@ void Navigation_MainMenu::CallRateUs() {
 void Navigation_MainMenu::CallFacebookLikeUs() {
     // The coins pay for a visit of the page: without its address there is none.
     if (!OpenPage(CoreSettings::Current().socialPageUrl, "the social page")) return;
+    if (facebookBTN) facebookBTN->SetActive(false);
+    // A like is paid once, however often the page is opened.
+    if (GlobalInfo::likedInFacebook != 0) return;
     GlobalInfo::likedInFacebook = 1;
     PlayerPrefsX::SetInt("likedInFacebook", 1);
-    if (facebookBTN) facebookBTN->SetActive(false);
     GlobalInfo::addToGrana(kLikeUsCoins);
 }
 

@@ -161,7 +161,7 @@ TEST_F(MainMenuTest, TheSessionEventGoesOutOncePerProcess) {
     EXPECT_EQ(Events(), std::vector<std::string>{"Session_Started"});
 }
 
-TEST_F(MainMenuTest, LikeUsPaysOnceATapAndHidesItsButtonWhenItsPageIsSet) {
+TEST_F(MainMenuTest, LikeUsPaysOnceAndItsButtonIsGoneOncePaid) {
     CoreSettings::Current().socialPageUrl = "about:ravolt-social";  // refused by the device: no browser opens
     OpenMenu();
     ASSERT_TRUE(menu->facebookBTN->ActiveSelf());
@@ -171,10 +171,13 @@ TEST_F(MainMenuTest, LikeUsPaysOnceATapAndHidesItsButtonWhenItsPageIsSet) {
     EXPECT_FALSE(menu->facebookBTN->ActiveSelf());
     EXPECT_EQ(GlobalInfo::likedInFacebook, 1);
     EXPECT_EQ(PlayerPrefsX::GetInt("likedInFacebook"), 1);
-    Call(*menu, "CallFacebookLikeUs");
-    EXPECT_EQ(GlobalInfo::getGrana(), coins + 300);
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("about:ravolt-social"), std::string::npos) << "the page was asked for";
+    // Another call, or the menu opened again, pays nothing more: a like is not a well of coins.
+    Call(*menu, "CallFacebookLikeUs");
+    EXPECT_EQ(GlobalInfo::getGrana(), coins + 150);
+    OpenMenu();
+    EXPECT_FALSE(menu->facebookBTN->ActiveSelf()) << "a player already paid";
 }
 
 TEST_F(MainMenuTest, WebEntriesWithoutAnAddressAreHiddenAndDoNothing) {
