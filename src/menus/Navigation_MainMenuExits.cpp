@@ -5,6 +5,7 @@
 
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
+#include "core/Navigation_Intermediate.h"
 #include "core/TrackEditorHandOff.h"
 #include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
@@ -116,6 +117,8 @@ void Navigation_MainMenu::CallFacebookLikeUs() {
     GlobalInfo::likedInFacebook = 1;
     PlayerPrefsX::SetInt("likedInFacebook", 1);
     GlobalInfo::addToGrana(kLikeUsCoins);
+    // The like and its coins reach the file together, since the button does not come back to pay again.
+    Navigation_Intermediate::SaveMoney();
 }
 
 void Navigation_MainMenu::CallMoreGames() {
