@@ -52,9 +52,11 @@ void Navigation_MainMenu::OnCreate() {
 
 void Navigation_MainMenu::OnStart() {
     Navigation_Intermediate::LoadAllPlayerPrefsSettings();
-    // A web entry without an address would do nothing, so the player does not see it.
+    // A web entry without an address would do nothing, so the player does not see it; nor does a player
+    // already paid for liking the page see its button again.
     const CoreSettings& settings = CoreSettings::Current();
-    if (facebookBTN && settings.socialPageUrl.empty()) facebookBTN->SetActive(false);
+    if (facebookBTN && (settings.socialPageUrl.empty() || GlobalInfo::likedInFacebook != 0))
+        facebookBTN->SetActive(false);
     if (moreGamesBTN && settings.makerSiteUrl.empty()) moreGamesBTN->SetActive(false);
     if (rateUsBTN && settings.storePageUrl.empty()) rateUsBTN->SetActive(false);
     CallMainMenu();

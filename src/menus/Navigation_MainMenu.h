@@ -58,7 +58,7 @@ public:
     void BringRateUsPopUp();
     /// Opens the store page, then the main panel.
     void CallRateUs();
-    /// Pays the like-us coins once the button is tapped, hides it and opens the social page.
+    /// Opens the social page and hides the button; pays the like-us coins the first time only.
     void CallFacebookLikeUs();
     /// Opens the maker's site.
     void CallMoreGames();

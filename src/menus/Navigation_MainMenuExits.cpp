@@ -5,6 +5,7 @@
 
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
+#include "core/Navigation_Intermediate.h"
 #include "core/TrackEditorHandOff.h"
 #include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
@@ -110,10 +111,14 @@ void Navigation_MainMenu::CallRateUs() {
 void Navigation_MainMenu::CallFacebookLikeUs() {
     // The coins pay for a visit of the page: without its address there is none.
     if (!OpenPage(CoreSettings::Current().socialPageUrl, "the social page")) return;
+    if (facebookBTN) facebookBTN->SetActive(false);
+    // A like is paid once, however often the page is opened.
+    if (GlobalInfo::likedInFacebook != 0) return;
     GlobalInfo::likedInFacebook = 1;
     PlayerPrefsX::SetInt("likedInFacebook", 1);
-    if (facebookBTN) facebookBTN->SetActive(false);
     GlobalInfo::addToGrana(kLikeUsCoins);
+    // The like and its coins reach the file together, since the button does not come back to pay again.
+    Navigation_Intermediate::SaveMoney();
 }
 
 void Navigation_MainMenu::CallMoreGames() {

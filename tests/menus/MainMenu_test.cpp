@@ -1,6 +1,10 @@
 // The main menu's entries, the browsers the prize scene asks for, the session event, like-us and the
 // category notices.
 
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "core/CoreSettings.h"
@@ -161,7 +165,7 @@ TEST_F(MainMenuTest, TheSessionEventGoesOutOncePerProcess) {
     EXPECT_EQ(Events(), std::vector<std::string>{"Session_Started"});
 }
 
-TEST_F(MainMenuTest, LikeUsPaysOnceATapAndHidesItsButtonWhenItsPageIsSet) {
+TEST_F(MainMenuTest, LikeUsPaysOnceAndItsButtonIsGoneOncePaid) {
     CoreSettings::Current().socialPageUrl = "about:ravolt-social";  // refused by the device: no browser opens
     OpenMenu();
     ASSERT_TRUE(menu->facebookBTN->ActiveSelf());
@@ -171,10 +175,19 @@ TEST_F(MainMenuTest, LikeUsPaysOnceATapAndHidesItsButtonWhenItsPageIsSet) {
     EXPECT_FALSE(menu->facebookBTN->ActiveSelf());
     EXPECT_EQ(GlobalInfo::likedInFacebook, 1);
     EXPECT_EQ(PlayerPrefsX::GetInt("likedInFacebook"), 1);
-    Call(*menu, "CallFacebookLikeUs");
-    EXPECT_EQ(GlobalInfo::getGrana(), coins + 300);
+    // Both are on disk at once: a later save of other options alone would otherwise keep the like and
+    // lose its coins.
+    std::ifstream file(storeFolder / "database.json");
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find(R"("likedInFacebook":"1")"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(fmt::format(R"("money":"{}")", coins + 150)), std::string::npos) << saved;
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("about:ravolt-social"), std::string::npos) << "the page was asked for";
+    // Another call, or the menu opened again, pays nothing more: a like is not a well of coins.
+    Call(*menu, "CallFacebookLikeUs");
+    EXPECT_EQ(GlobalInfo::getGrana(), coins + 150);
+    OpenMenu();
+    EXPECT_FALSE(menu->facebookBTN->ActiveSelf()) << "a player already paid";
 }
 
 TEST_F(MainMenuTest, WebEntriesWithoutAnAddressAreHiddenAndDoNothing) {

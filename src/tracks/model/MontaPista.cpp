@@ -22,6 +22,14 @@ struct Extents {
     }
 };
 
+/// Whether `object` lies somewhere under `root`.
+bool IsUnder(const engine::Object& object, const engine::Object& root) {
+    for (const engine::Object* o = object.Parent(); o; o = o->Parent()) {
+        if (o == &root) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void MontaPista::OnStart() {
@@ -40,7 +48,10 @@ void MontaPista::OnFrame() {
 
 engine::Routine MontaPista::GeraPista() {
     const engine::Ref<MontaPista> self(*this);
-    const unsigned build = BeginBuild();
+    // The closing piece goes to where the start pivot's parent stands, so the pivot stays where the scene
+    // put it; only a pivot that a newer build left inside the old model comes out before that goes.
+    const bool pivotInModel = largadapivo && Paidetodos && IsUnder(*largadapivo, *Paidetodos);
+    const unsigned build = BeginBuild(pivotInModel);
     engine::Object& own = Object();
     own.SetParent(nullptr);
     own.SetPositionAndRotation(Vec3(0), engine::Quat(1, 0, 0, 0));
@@ -92,7 +103,7 @@ engine::Routine MontaPista::GeraPistaForMenu(bool onSameFrame) {
         largadapivo->SetParent(&own);
         largadapivo->SetLocalPosition(Vec3(0));
     }
-    const unsigned build = BeginBuild();
+    const unsigned build = BeginBuild(true);
     float largestX = own.Position().x, smallestX = own.Position().x;
     Paidetodos = engine::Object::Create("Paidetodos", &own);
     Paidetodos->SetLayer(own.Layer());
@@ -138,9 +149,13 @@ engine::Routine MontaPista::GeraPistaForMenu(bool onSameFrame) {
 
 // ---- Steps ------------------------------------------------------------------------------------------
 
-unsigned MontaPista::BeginBuild() {
+unsigned MontaPista::BeginBuild(bool pivotHome) {
     pistaGerada = false;
-    DestroiPista();
+    if (pivotHome) {
+        DestroiPista();
+    } else {
+        DestroyModel();
+    }
     child.Reset();
     return build_;
 }
@@ -197,11 +212,15 @@ void MontaPista::StepPast(const engine::Object& piece) {
 // ---- Model and camera -------------------------------------------------------------------------------
 
 void MontaPista::DestroiPista() {
+    if (largadapivo) largadapivo->SetParent(&Object());
+    DestroyModel();
+}
+
+void MontaPista::DestroyModel() {
     // A build still placing frame by frame ends with its model.
     ++build_;
     if (unattached_) engine::Object::DestroyNow(*unattached_);
     unattached_.Reset();
-    if (largadapivo) largadapivo->SetParent(&Object());
     if (Paidetodos) engine::Object::DestroyNow(*Paidetodos);
 }
 

@@ -72,8 +72,11 @@ public:
     void OnFrame() override;
 
 private:
-    /// Starts a build: the one running ends at its next frame, and its piece not yet attached goes now.
-    unsigned BeginBuild();
+    /// Starts a build: the one running ends at its next frame, and its piece not yet attached goes now;
+    /// the start pivot goes back under this object first when `pivotHome`.
+    unsigned BeginBuild(bool pivotHome);
+    /// Destroys the model now, and the piece a running build has not attached yet; that build ends.
+    void DestroyModel();
     /// The design's ids up to the first part that does not read as an integer.
     std::vector<int> ReadDesign() const;
     /// The copy of `id`'s template at the next pose, kept in the placed list; none for an id without one.

@@ -280,6 +280,40 @@ TEST_F(MontaPistaTest, ClassicBuildCentresTurnsAndFramesTheModel) {
     }
 }
 
+TEST_F(MontaPistaTest, TheClassicClosingPieceReachesThePivotsParentAndLeavesThePivotThere) {
+    // The classic model is laid from the origin: its closing piece's "joint2" goes to where the start
+    // pivot's parent stands then, which the model keeps in the preview's frame as it is turned.
+    Object& stand = Object::Create("Stand");
+    stand.SetPosition({7, 0, 3});
+    struct Case {
+        const char* pivotUnder;
+        Object* parent;
+        Vec3 joint2;  ///< In the preview's frame.
+    };
+    const Case cases[] = {
+        {"the preview", &preview->Object(), {0, 0, 0}},
+        {"a stand of the scene", &stand, {7, 0, 3}},
+        {"a newer model", nullptr, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pivotUnder);
+        if (c.parent) {
+            preview->largadapivo->SetParent(c.parent);
+        } else {
+            BuildForMenu(kBuiltInDesigns[0], true);
+            ASSERT_EQ(preview->largadapivo->Parent(), preview->Paidetodos.Get());
+        }
+        preview->pistaTracado = kBuiltInDesigns[0];
+        preview->StartRoutine(preview->GeraPista());
+        ASSERT_NE(FramesToBuild(), -1);
+        ASSERT_TRUE(preview->child);
+        const Vec3 joint2 = preview->Object().InverseTransformPoint(preview->child->Position());
+        EXPECT_LT(glm::length(joint2 - c.joint2), 1e-3f);
+        // A pivot inside the old model comes out to the preview before that model goes.
+        EXPECT_EQ(preview->largadapivo->Parent(), c.parent ? c.parent : &preview->Object());
+    }
+}
+
 TEST_F(MontaPistaTest, CameraKeepsItsSizeUpToAHalfDepthOf124) {
     struct Case {
         float zp, zn, xp, xn;
