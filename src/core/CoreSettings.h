@@ -24,8 +24,13 @@ struct CoreSettings {
     std::string configPassPhrase = DefaultConfigPassPhrase();
     /// Folder of the game's resources: "Config/config" is <assetsFolder>/Config/config.json.
     std::string assetsFolder = DefaultAssetsFolder();
-    /// The game's page in the store, which the main menu's rate-us opens; empty: the entry is hidden.
+    /// The game's page in the store, which the main menu's rate-us opens on platforms other than
+    /// Android and iOS; empty: the rate-us pop-up is not brought there.
     std::string storePageUrl;
+    /// The game's page in the Android store, which rate-us opens on Android; empty: no pop-up there.
+    std::string androidStorePageUrl;
+    /// The game's page in the iOS store, which rate-us opens on iOS; empty: no pop-up there.
+    std::string iosStorePageUrl;
     /// The maker's web site, which the main menu's more-games opens; empty: the entry is hidden.
     std::string makerSiteUrl;
     /// The maker's social-network page, which the main menu's like-us opens; empty: the entry is hidden.

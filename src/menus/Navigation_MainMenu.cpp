@@ -35,7 +35,6 @@ const engine::CallTable& Navigation_MainMenu::Calls() const {
                                {"CallHowToUse", &N::CallHowToUse},
                                {"CallCredits", &N::CallCredits},
                                {"BringRateUsPopUp", &N::BringRateUsPopUp},
-                               {"CallRateUs", &N::CallRateUs},
                                {"CallFacebookLikeUs", &N::CallFacebookLikeUs},
                                {"CallMoreGames", &N::CallMoreGames},
                                {"CallExitGame", &N::CallExitGame},
@@ -56,7 +55,6 @@ void Navigation_MainMenu::OnStart() {
     const CoreSettings& settings = CoreSettings::Current();
     if (facebookBTN && settings.socialPageUrl.empty()) facebookBTN->SetActive(false);
     if (moreGamesBTN && settings.makerSiteUrl.empty()) moreGamesBTN->SetActive(false);
-    if (rateUsBTN && settings.storePageUrl.empty()) rateUsBTN->SetActive(false);
     CallMainMenu();
     BannerManager::GetInstance();
     if (!GlobalInfo::sessionsStarted) {
@@ -157,7 +155,10 @@ void Navigation_MainMenu::CallCredits() {
 }
 
 void Navigation_MainMenu::BringRateUsPopUp() {
-    if (mainMenuPanelManager) mainMenuPanelManager->BringPanel(PANEL_MENU_RATE_US, false);
+    if (!mainMenuPanelManager || !PANEL_MENU_RATE_US) return;
+    mainMenuPanelManager->BringPanel(PANEL_MENU_RATE_US, false);
+    // The car is drawn over the screen, so it would stand on the pop-up's card; the answers bring it back.
+    HideCarModel();
 }
 
 void Navigation_MainMenu::CallExitGame() {

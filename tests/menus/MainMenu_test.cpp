@@ -124,6 +124,7 @@ TEST_F(MainMenuTest, TheRateUsPopUpComesOverThePanelWithoutReplacingIt) {
     Call(*menu, "BringRateUsPopUp");
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE));
     EXPECT_EQ(BackKeyMethod(), "CallMainMenu");
+    EXPECT_FALSE(CarShown()) << "drawn over the screen, the car would stand on the pop-up's card";
 }
 
 TEST_F(MainMenuTest, HowToPlayOpensOnItsFirstPage) {
@@ -180,10 +181,9 @@ TEST_F(MainMenuTest, LikeUsPaysOnceATapAndHidesItsButtonWhenItsPageIsSet) {
 TEST_F(MainMenuTest, WebEntriesWithoutAnAddressAreHiddenAndDoNothing) {
     EXPECT_FALSE(menu->facebookBTN->ActiveSelf());
     EXPECT_FALSE(menu->moreGamesBTN->ActiveSelf());
-    EXPECT_FALSE(menu->rateUsBTN->ActiveSelf());
     const uint32_t coins = GlobalInfo::getGrana();
     menu->CallRaceMenu();
-    for (const char* method : {"CallFacebookLikeUs", "CallMoreGames", "CallRateUs"}) Call(*menu, method);
+    for (const char* method : {"CallFacebookLikeUs", "CallMoreGames"}) Call(*menu, method);
     EXPECT_EQ(GlobalInfo::getGrana(), coins);
     EXPECT_EQ(GlobalInfo::likedInFacebook, 0);
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE));
