@@ -48,6 +48,8 @@ void ApplyAddresses() {
     CoreSettings& core = CoreSettings::Current();
     const std::pair<const char*, std::string*> settings[] = {
         {"RAVOLT_STORE_PAGE_URL", &core.storePageUrl},
+        {"RAVOLT_ANDROID_STORE_PAGE_URL", &core.androidStorePageUrl},
+        {"RAVOLT_IOS_STORE_PAGE_URL", &core.iosStorePageUrl},
         {"RAVOLT_MAKER_SITE_URL", &core.makerSiteUrl},
         {"RAVOLT_SOCIAL_PAGE_URL", &core.socialPageUrl},
         {"RAVOLT_PLACEHOLDER_EMAIL", &core.placeholderEmail}};

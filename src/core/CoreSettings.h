@@ -24,9 +24,15 @@ struct CoreSettings {
     std::string configPassPhrase = DefaultConfigPassPhrase();
     /// Folder of the game's resources: "Config/config" is <assetsFolder>/Config/config.json.
     std::string assetsFolder = DefaultAssetsFolder();
-    /// The game's page in the store, which the main menu's rate-us opens; empty: the entry is hidden.
+    /// The game's page in the store, which the main menu's CallRateUs opens; empty: it opens nothing.
     std::string storePageUrl;
-    /// The maker's web site, which the main menu's more-games opens; empty: the entry is hidden.
+    /// The game's page in the Android store, which the rate-us prompt opens on Android; empty: no pop-up
+    /// there.
+    std::string androidStorePageUrl;
+    /// The game's page in the iOS store, which the rate-us prompt opens on iOS; empty: no pop-up there.
+    std::string iosStorePageUrl;
+    /// The maker's web site, which the main menu's more-games opens, and the rate-us prompt on platforms
+    /// other than Android and iOS; empty: the entry is hidden and the prompt not brought there.
     std::string makerSiteUrl;
     /// The maker's social-network page, which the main menu's like-us opens; empty: the entry is hidden.
     std::string socialPageUrl;

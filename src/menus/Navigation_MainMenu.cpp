@@ -58,7 +58,6 @@ void Navigation_MainMenu::OnStart() {
     if (facebookBTN && (settings.socialPageUrl.empty() || GlobalInfo::likedInFacebook != 0))
         facebookBTN->SetActive(false);
     if (moreGamesBTN && settings.makerSiteUrl.empty()) moreGamesBTN->SetActive(false);
-    if (rateUsBTN && settings.storePageUrl.empty()) rateUsBTN->SetActive(false);
     CallMainMenu();
     BannerManager::GetInstance();
     if (!GlobalInfo::sessionsStarted) {
@@ -159,7 +158,10 @@ void Navigation_MainMenu::CallCredits() {
 }
 
 void Navigation_MainMenu::BringRateUsPopUp() {
-    if (mainMenuPanelManager) mainMenuPanelManager->BringPanel(PANEL_MENU_RATE_US, false);
+    if (!mainMenuPanelManager || !PANEL_MENU_RATE_US) return;
+    mainMenuPanelManager->BringPanel(PANEL_MENU_RATE_US, false);
+    // The car is drawn over the screen, so it would stand on the pop-up's card; the answers bring it back.
+    HideCarModel();
 }
 
 void Navigation_MainMenu::CallExitGame() {

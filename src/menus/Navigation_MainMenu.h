@@ -5,6 +5,9 @@
 // panel of the scene slides through, shows the player's car on its panels and opens the browser the
 // prize scene asks for.
 
+#include <string>
+#include <string_view>
+
 #include "core/kit/SimplePanelTransitionManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -32,7 +35,6 @@ public:
     engine::Ref<engine::Object> PANEL_MENU_EXIT;           ///< The exit confirmation.
     engine::Ref<engine::Object> facebookBTN;               ///< The like-us button.
     engine::Ref<engine::Object> moreGamesBTN;              ///< The maker's site; hidden without an address.
-    engine::Ref<engine::Object> rateUsBTN;                 ///< The store page; hidden without an address.
     engine::Ref<TrackPreviewManager> trackPreviewManager;  ///< The scene's 3D preview.
     engine::Ref<engine::Object> carModelPosition;          ///< The car on the main and race-mode panels.
     engine::Ref<engine::Object> carModelPositionExitGame;  ///< The car on the exit panel.
@@ -54,7 +56,8 @@ public:
     void CallOptions();
     void CallHowToUse();
     void CallCredits();
-    /// The rate-us pop-up over the current panel.
+    /// The rate-us pop-up over the current panel, the car out of sight; its buttons are the rate-us
+    /// prompt's (`Estrela`), whose answers end on the main panel.
     void BringRateUsPopUp();
     /// Opens the store page, then the main panel.
     void CallRateUs();
@@ -85,6 +88,9 @@ public:
     static void ShowCarModel(engine::Object* anchor, bool flares = true);
     /// The car model out of sight.
     static void HideCarModel();
+    /// Opens a configured page; false, opening nothing, when no address is set. The device logs a page
+    /// it cannot open.
+    static bool OpenPage(const std::string& url, std::string_view what);
 
 private:
     void Bring(engine::Ref<engine::Object> panel);

@@ -24,17 +24,6 @@ void LoadThroughLoading(std::string scene) {
     engine::World::Current().LoadScene(GlobalInfo::loading);
 }
 
-/// Opens a configured page; false, opening nothing, when no address is set. The device logs a page
-/// it cannot open.
-bool OpenPage(const std::string& url, std::string_view what) {
-    if (url.empty()) {
-        engine::Log::Info("[Navigation_MainMenu] no address is set for {}", what);
-        return false;
-    }
-    engine::Device::OpenUrl(url);
-    return true;
-}
-
 }  // namespace
 
 void Navigation_MainMenu::BringRaceMenu() {
@@ -102,6 +91,15 @@ void Navigation_MainMenu::ExitGame() {
 }
 
 // ---- The web
+
+bool Navigation_MainMenu::OpenPage(const std::string& url, std::string_view what) {
+    if (url.empty()) {
+        engine::Log::Info("[Navigation_MainMenu] no address is set for {}", what);
+        return false;
+    }
+    engine::Device::OpenUrl(url);
+    return true;
+}
 
 void Navigation_MainMenu::CallRateUs() {
     if (!OpenPage(CoreSettings::Current().storePageUrl, "the store page")) return;

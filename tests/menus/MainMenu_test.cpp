@@ -128,6 +128,7 @@ TEST_F(MainMenuTest, TheRateUsPopUpComesOverThePanelWithoutReplacingIt) {
     Call(*menu, "BringRateUsPopUp");
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE));
     EXPECT_EQ(BackKeyMethod(), "CallMainMenu");
+    EXPECT_FALSE(CarShown()) << "drawn over the screen, the car would stand on the pop-up's card";
 }
 
 TEST_F(MainMenuTest, HowToPlayOpensOnItsFirstPage) {
@@ -193,13 +194,23 @@ TEST_F(MainMenuTest, LikeUsPaysOnceAndItsButtonIsGoneOncePaid) {
 TEST_F(MainMenuTest, WebEntriesWithoutAnAddressAreHiddenAndDoNothing) {
     EXPECT_FALSE(menu->facebookBTN->ActiveSelf());
     EXPECT_FALSE(menu->moreGamesBTN->ActiveSelf());
-    EXPECT_FALSE(menu->rateUsBTN->ActiveSelf());
     const uint32_t coins = GlobalInfo::getGrana();
     menu->CallRaceMenu();
     for (const char* method : {"CallFacebookLikeUs", "CallMoreGames", "CallRateUs"}) Call(*menu, method);
     EXPECT_EQ(GlobalInfo::getGrana(), coins);
     EXPECT_EQ(GlobalInfo::likedInFacebook, 0);
     EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MENU_RACE));
+}
+
+TEST_F(MainMenuTest, CallRateUsOpensTheStorePageAndGoesToTheMainPanel) {
+    CoreSettings::Current().storePageUrl = "about:ravolt-store";
+    menu->CallRaceMenu();
+    logged.clear();
+    Call(*menu, "CallRateUs");
+    CoreSettings::Current().storePageUrl.clear();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("about:ravolt-store"), std::string::npos) << "the page was asked for";
+    EXPECT_EQ(CurrentPanel(), Panel(&Navigation_MainMenu::PANEL_MAIN_MENU));
 }
 
 TEST_F(MainMenuTest, TheCategoryNoticesComeOneACallAdvancedFirst) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "core/HandOffs.h"
 #include "core/TrackEditorHandOff.h"
@@ -77,6 +78,7 @@ MenuTest::MenuTest() {
     RaceChampionshipNotices::SHOW_PRO_LEVEL_UNLOCKED_NOTIFICATION = false;
     TrackPreviewManager::numerodapista = 0;
     TrackEditorHandOff::cameFromScene.clear();
+    Estrela::localDate = [this] { return today; };
     auto& world = engine::World::Current();
     world.RegisterScene(Navigation_MainMenu::kSceneName, [this] { BuildMenu(); });
     world.RegisterScene(GlobalInfo::loading, [] {});
@@ -91,6 +93,7 @@ MenuTest::~MenuTest() {
     engine::Input::Reset();
     engine::Time::SetScale(1);
     GlobalInfo::DOMAIN_SERVER.clear();
+    Estrela::localDate = Estrela::DeviceDate;
     SimpleInterfaceManager::showChampionshipPanel = false;
     SimpleInterfaceManager::showExtraTracksPanel = false;
 }
@@ -261,11 +264,15 @@ void MenuTest::BuildMenu() {
     panels.currentPanel = menu->PANEL_MAIN_MENU;
     menu->facebookBTN = Boxed("LikeUs", *menu->PANEL_MAIN_MENU);
     menu->moreGamesBTN = Boxed("MoreGames", *menu->PANEL_MAIN_MENU);
-    menu->rateUsBTN = Boxed("RateUs", *menu->PANEL_MENU_RATE_US);
     menu->carModelPosition = Object::Create("CarModelPosition");
     menu->carModelPosition->SetPosition(kMenuCarAt);
     menu->carModelPositionExitGame = Object::Create("CarModelPositionExitGame");
     menu->carModelPositionExitGame->SetPosition(kExitCarAt);
+
+    prompt = &Object::Create("Estrela").AddComponent<Estrela>();
+    prompt->rateus = *menu;
+    prompt->urlAndroidMarket = CoreSettings::Current().androidStorePageUrl;
+    prompt->urlItunes = CoreSettings::Current().iosStorePageUrl;
 
     howToPlay = &Object::Create("Navigation_HowToPlay").AddComponent<Navigation_HowToPlay>();
     howToPlay->gameplayTouch = Boxed("Touch", *menu->PANEL_MENU_HOW_TO_USE);

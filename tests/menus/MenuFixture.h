@@ -1,8 +1,8 @@
 #pragma once
-// The main-menu scene small enough to read: the menu with its panels, the four browsers with their tabs,
-// dots, labels and icons, the options panel, the how-to-play pages and the preview manager, on a 1280x720
-// canvas, on an engine with input, the GUI and the HTTP client, a hand-moved clock, a save store of its
-// own and a stand-in web server that receives the usage events.
+// The main-menu scene small enough to read: the menu with its panels and its rate-us prompt, the four
+// browsers with their tabs, dots, labels and icons, the options panel, the how-to-play pages and the
+// preview manager, on a 1280x720 canvas, on an engine with input, the GUI and the HTTP client, a
+// hand-moved clock, a save store of its own and a stand-in web server that receives the usage events.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Object.h"
+#include "menus/Estrela.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Functionality_ExtraTracks.h"
 #include "menus/Functionality_Options.h"
@@ -84,6 +85,7 @@ protected:
     engine::Object* CurrentPanel() const { return menu->mainMenuPanelManager->currentPanel.Get(); }
 
     std::vector<std::string> logged;  ///< The log's lines since the fixture was made.
+    CalendarDay today{10, 1};         ///< The device's local date, as the rate-us prompt reads it.
     TempDir storeFolder{"menus"};
     ReplyServer server;  // outlives the client, whose connections it would otherwise wait for
     engine::HttpClient client;
@@ -95,6 +97,7 @@ protected:
 
     // The menu scene's parts, set as the scene is built.
     Navigation_MainMenu* menu = nullptr;
+    Estrela* prompt = nullptr;  ///< The rate-us prompt, on the menu's pop-up.
     Navigation_HowToPlay* howToPlay = nullptr;
     TrackPreviewManager* preview = nullptr;
     MontaPista* browserLoader = nullptr;  ///< The browsers' preview builder.

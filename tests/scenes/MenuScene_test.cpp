@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "core/kit/SimpleAndroidHelper.h"
 #include "core/store/PlayerPrefsX.h"
@@ -24,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "menus/Estrela.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Functionality_ExtraTracks.h"
 #include "menus/Functionality_Practice.h"
@@ -58,6 +61,7 @@ protected:
         engine.AddSystem(gui);
         GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store.Path() / "database.json").string()));
+        Estrela::localDate = [this] { return today; };
         scenes::RegisterScenes();
         engine::World::Current().LoadScene(Navigation_MainMenu::kSceneName);
         Frames(2);
@@ -67,6 +71,8 @@ protected:
         engine.RemoveSystem(gui);
         engine.RemoveSystem(input);
         engine::Input::Reset();
+        Estrela::localDate = Estrela::DeviceDate;
+        CoreSettings::Current().makerSiteUrl.clear();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -77,6 +83,8 @@ protected:
     /// Game seconds of frames, for the panels' slides and the browsers' opening routines.
     void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
     static Navigation_MainMenu& Menu() { return *Navigation_MainMenu::Instance(); }
+
+    CalendarDay today{12, 1};  ///< The device's local date, as the rate-us prompt reads it.
 };
 
 struct Field {
@@ -103,7 +111,7 @@ TEST_F(MenuSceneTest, EveryReferenceTheBehavioursNeedIsSet) {
         {"PANEL_MENU_EXIT", [&] { return bool(m.PANEL_MENU_EXIT); }},
         {"facebookBTN", [&] { return bool(m.facebookBTN); }},
         {"moreGamesBTN", [&] { return bool(m.moreGamesBTN); }},
-        {"rateUsBTN", [&] { return bool(m.rateUsBTN); }},
+        {"rateus", [&] { return bool(Estrela::Instance()) && Estrela::Instance()->rateus.Get() == &m; }},
         {"carModelPosition", [&] { return bool(m.carModelPosition); }},
         {"carModelPositionExitGame", [&] { return bool(m.carModelPositionExitGame); }},
         {"gameplayTouch", [&] { return bool(h.gameplayTouch); }},
@@ -223,6 +231,54 @@ TEST_F(MenuSceneTest, TheBackKeyAndTheBrowsersGoThroughTheMenusPanelManager) {
     engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
     Seconds(2);
     EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MENU_EXIT.Get());
+}
+
+TEST_F(MenuSceneTest, TheFifthCountedVisitBringsTheRateUsPopUpWhoseButtonsAnswerIt) {
+    CoreSettings::Current().makerSiteUrl = "about:ravolt-maker";  // refused by the device: no browser opens
+    const auto popUpShown = [] {
+        const auto* frame = Menu().PANEL_MENU_RATE_US->GetComponent<kit::PanelFrame>();
+        return frame && glm::length(frame->Offset()) < 1.0f;
+    };
+    const auto press = [this](std::string_view label) {
+        for (auto* control : Menu().PANEL_MENU_RATE_US->GetComponentsInChildren<engine::gui::Control>()) {
+            for (auto* text : control->Object().GetComponentsInChildren<engine::gui::Label>()) {
+                if (text->Text() != label) continue;
+                control->MethodTarget()->Invoke(control->Method());
+                Frames(1);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << label << " on the pop-up";
+    };
+    struct Answer {
+        const char* button;
+        std::optional<int> accepted, day, month, count;  ///< The store's keys after it.
+    };
+    const Answer answers[] = {{"LATER", std::nullopt, 12, 1, 0}, {"RATE IT", 1, 10, 1, 5}};
+    for (const Answer& a : answers) {
+        PlayerPrefsX::DeleteAll();
+        for (auto [key, value] : {std::pair{"RateStars_Mostrou_dia", 10},
+                                  {"RateStars_Mostrou_mes", 1},
+                                  {"RateStars_contador", 0}}) {
+            PlayerPrefsX::SetInt(key, value);
+        }
+        for (int visit = 1; visit <= 5; ++visit) {
+            engine::World::Current().LoadScene(Navigation_MainMenu::kSceneName);
+            Seconds(2);
+            EXPECT_EQ(popUpShown(), visit == 5) << a.button << ", visit " << visit;
+        }
+        press(a.button);
+        Seconds(2);
+        EXPECT_FALSE(popUpShown()) << a.button;
+        EXPECT_EQ(Menu().mainMenuPanelManager->currentPanel.Get(), Menu().PANEL_MAIN_MENU.Get()) << a.button;
+        const auto stored = [](const char* key) {
+            return PlayerPrefsX::HasKey(key) ? std::optional(PlayerPrefsX::GetInt(key)) : std::nullopt;
+        };
+        EXPECT_EQ(stored("RateStars"), a.accepted) << a.button;
+        EXPECT_EQ(stored("RateStars_Mostrou_dia"), a.day) << a.button;
+        EXPECT_EQ(stored("RateStars_Mostrou_mes"), a.month) << a.button;
+        EXPECT_EQ(stored("RateStars_contador"), a.count) << a.button;
+    }
 }
 
 TEST_F(MenuSceneTest, TheCategoryNoticeSlidesInOverTheChampionshipWhichStaysTheMenusPanel) {

@@ -4,6 +4,7 @@
 
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
+#include "menus/Estrela.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Functionality_ExtraTracks.h"
 #include "menus/Functionality_Options.h"
@@ -68,9 +69,10 @@ void BuildMainMenu() {
         .practice = Add<Navigation_RacePractice>("Navigation_RacePractice"),
         .extraModel = Add<Functionality_ExtraTracks>("Functionality_ExtraTracks"),
         .extra = Add<Navigation_RaceExtraTracks>("Navigation_RaceExtraTracks"),
+        .prompt = Add<Estrela>("Estrela"),
     };
     const menu::MenuScreen screen =
-        menu::LayOutMenu({&b.menu, &b.help, &b.options, &b.championship, &b.practice, &b.extra});
+        menu::LayOutMenu({&b.menu, &b.help, &b.options, &b.championship, &b.practice, &b.extra, &b.prompt});
     menu::WireMenu(screen, b);
     AddMusic();
 }

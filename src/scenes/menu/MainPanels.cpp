@@ -95,7 +95,7 @@ RaceModePanel BuildRaceModePanel(const kit::Screen& screen, engine::Behaviour& m
     return race;
 }
 
-MenuDialogs BuildMenuDialogs(const kit::Screen& screen, engine::Behaviour& menu) {
+MenuDialogs BuildMenuDialogs(const kit::Screen& screen, engine::Behaviour& menu, engine::Behaviour& prompt) {
     MenuDialogs dialogs;
     const kit::Dialog exit = screen.Dialog("LEAVE THE GAME?");
     exit.Line("Your progress is saved.");
@@ -110,11 +110,11 @@ MenuDialogs BuildMenuDialogs(const kit::Screen& screen, engine::Behaviour& menu)
     stage.Layout().anchorMax = {0.8f, 1};
     dialogs.exitHero = &stage.Object();
 
+    // The rate-us prompt brings this one and takes its answer.
     const kit::Dialog rate = screen.Dialog("ENJOYING RAVOLT?");
-    rate.Line("A rating in the store helps other racers find the game.", 2);
-    rate.Button("LATER").Calls(menu, "CallMainMenu");
-    dialogs.rate = &rate.PrimaryButton("RATE IT");
-    dialogs.rate->Calls(menu, "CallRateUs");
+    rate.Line("A rating helps other racers find the game.", 2);
+    rate.Button("LATER").Calls(prompt, "cancel");
+    rate.PrimaryButton("RATE IT").Calls(prompt, "OkBotao");
     dialogs.rateUs = &rate.Panel();
     return dialogs;
 }

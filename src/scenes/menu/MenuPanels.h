@@ -39,9 +39,9 @@ struct MenuDialogs {
     engine::Object* exit = nullptr;
     engine::Object* exitHero = nullptr;  ///< Above the exit dialog's card, for the car.
     engine::Object* rateUs = nullptr;
-    SimpleButtonHelper* rate = nullptr;  ///< Opens the store page.
 };
-MenuDialogs BuildMenuDialogs(const kit::Screen& screen, engine::Behaviour& menu);
+/// `menu` takes the exit dialog's buttons, `prompt` (the rate-us prompt) the rate-us dialog's.
+MenuDialogs BuildMenuDialogs(const kit::Screen& screen, engine::Behaviour& menu, engine::Behaviour& prompt);
 
 /// PANEL_MENU_OPTIONS: camera and difficulty, volumes, name, the equipped car.
 struct OptionsPanel {

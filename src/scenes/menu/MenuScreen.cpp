@@ -36,7 +36,7 @@ MenuScreen LayOutMenu(const MenuTargets& targets) {
     m.options = BuildOptionsPanel(m.screen, *targets.options);
     m.help = BuildHowToPlayPanel(m.screen, *targets.menu, *targets.help);
     m.credits = BuildCreditsPanel(m.screen, *targets.menu);
-    m.dialogs = BuildMenuDialogs(m.screen, *targets.menu);
+    m.dialogs = BuildMenuDialogs(m.screen, *targets.menu, *targets.prompt);
     m.notice = BuildUnlockNotice(m.screen, *targets.championship);
 
     m.car = BuildCarStage(m.screen, {*m.main.hero, *m.race.hero, *m.options.hero, *m.dialogs.exitHero});

@@ -17,6 +17,7 @@ struct MenuTargets {
     engine::Behaviour* championship = nullptr;  ///< Navigation_RaceChampionship.
     engine::Behaviour* practice = nullptr;      ///< Navigation_RacePractice.
     engine::Behaviour* extra = nullptr;         ///< Navigation_RaceExtraTracks.
+    engine::Behaviour* prompt = nullptr;        ///< Estrela, the rate-us prompt.
 };
 
 struct MenuScreen {

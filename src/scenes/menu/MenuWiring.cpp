@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuWiring.h"
 
 #include "content/sound/SoundBank.h"
+#include "core/CoreSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/menu/PreviewFraming.h"
 
@@ -21,10 +22,14 @@ void WireMainMenu(const MenuScreen& m, MenuBehaviours& b) {
     menu.PANEL_MENU_EXIT = *m.dialogs.exit;
     menu.facebookBTN = m.main.likeUs->Object();
     menu.moreGamesBTN = m.main.moreGames->Object();
-    menu.rateUsBTN = m.dialogs.rate->Object();
     menu.trackPreviewManager = b.preview;
     menu.carModelPosition = *m.car.menu;
     menu.carModelPositionExitGame = *m.car.exit;
+
+    // The phones' store pages are the scene's, from the settings; elsewhere the prompt reads the settings.
+    b.prompt.rateus = menu;
+    b.prompt.urlAndroidMarket = CoreSettings::Current().androidStorePageUrl;
+    b.prompt.urlItunes = CoreSettings::Current().iosStorePageUrl;
 
     b.help.gameplayTouch = *m.help.touchPage;
     b.help.gameplayButton = *m.help.buttonPage;

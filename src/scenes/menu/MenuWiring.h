@@ -2,6 +2,7 @@
 // The references the main menu's behaviours take from its screen: panels, tabs, dots, labels, icons,
 // the car's stands, the preview's camera and builder, the sample sound.
 
+#include "menus/Estrela.h"
 #include "menus/Functionality_Championship.h"
 #include "menus/Functionality_ExtraTracks.h"
 #include "menus/Functionality_Options.h"
@@ -30,6 +31,7 @@ struct MenuBehaviours {
     Navigation_RacePractice& practice;
     Functionality_ExtraTracks& extraModel;
     Navigation_RaceExtraTracks& extra;
+    Estrela& prompt;
 };
 
 /// Sets every reference of the behaviours from the laid-out screen.
