@@ -110,27 +110,6 @@ void StartLine(shapes::Painter& p, const std::vector<Vec2>& line) {
     }
 }
 
-/// A wedge-shaped car seen from above, nose along `d`.
-void TopCar(shapes::Painter& p, Vec2 c, Vec2 d, float k, Color paint) {
-    const Vec2 n = Left(d);
-    auto pt = [&](float along, float side) { return c + d * (along * k) + n * (side * k); };
-    const std::vector<Vec2> shadow = {pt(-0.17f, -0.09f), pt(0.16f, -0.09f), pt(0.22f, -0.03f),
-                                      pt(0.22f, 0.03f),   pt(0.16f, 0.07f),  pt(-0.17f, 0.07f)};
-    p.ConvexPolygon(shadow, Color{0, 0, 0, 0.4f});
-    const std::vector<Vec2> body = {pt(-0.16f, -0.075f), pt(0.14f, -0.075f), pt(0.21f, -0.025f),
-                                    pt(0.21f, 0.025f),   pt(0.14f, 0.075f),  pt(-0.16f, 0.075f)};
-    p.ConvexPolygon(body, paint);
-    const std::vector<Vec2> stripe = {pt(-0.16f, -0.016f), pt(0.21f, -0.016f), pt(0.21f, 0.016f),
-                                      pt(-0.16f, 0.016f)};
-    p.ConvexPolygon(stripe, theme::kText);
-    const std::vector<Vec2> canopy = {pt(-0.06f, -0.045f), pt(0.06f, -0.04f), pt(0.09f, 0), pt(0.06f, 0.04f),
-                                      pt(-0.06f, 0.045f)};
-    p.ConvexPolygon(canopy, theme::kPanel);
-    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f),
-                                    pt(-0.2f, 0.085f)};
-    p.ConvexPolygon(wing, theme::kCharcoal);
-}
-
 // ---- The racer --------------------------------------------------------------------------------
 
 constexpr Vec2 kRearWheel{-0.98f, -0.22f}, kFrontWheel{0.98f, -0.22f};
@@ -205,6 +184,26 @@ void Body(shapes::Painter& p) {
 
 }  // namespace
 
+void PaintTopCar(shapes::Painter& p, Vec2 centre, Vec2 nose, float size, const TopCarLook& look) {
+    const Vec2 n = Left(nose);
+    auto pt = [&](float along, float side) { return centre + nose * (along * size) + n * (side * size); };
+    const std::vector<Vec2> shadow = {pt(-0.17f, -0.09f), pt(0.16f, -0.09f), pt(0.22f, -0.03f),
+                                      pt(0.22f, 0.03f),   pt(0.16f, 0.07f),  pt(-0.17f, 0.07f)};
+    p.ConvexPolygon(shadow, Color{0, 0, 0, look.shadow});
+    const std::vector<Vec2> body = {pt(-0.16f, -0.075f), pt(0.14f, -0.075f), pt(0.21f, -0.025f),
+                                    pt(0.21f, 0.025f),   pt(0.14f, 0.075f),  pt(-0.16f, 0.075f)};
+    p.ConvexPolygon(body, look.paint);
+    const float half = look.stripeWidth * 0.5f;
+    const std::vector<Vec2> stripe = {pt(-0.16f, -half), pt(0.21f, -half), pt(0.21f, half), pt(-0.16f, half)};
+    p.ConvexPolygon(stripe, look.stripe);
+    const std::vector<Vec2> canopy = {pt(-0.06f, -0.045f), pt(0.06f, -0.04f), pt(0.09f, 0), pt(0.06f, 0.04f),
+                                      pt(-0.06f, 0.045f)};
+    p.ConvexPolygon(canopy, theme::kPanel);
+    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f),
+                                    pt(-0.2f, 0.085f)};
+    p.ConvexPolygon(wing, theme::kCharcoal);
+}
+
 void PaintCircuit(engine::Mesh& mesh, float unitsPerPixel) {
     shapes::Painter glow(mesh);
     glow.RadialDisk({0, 0}, 1.0f, theme::kPanelRaised.WithAlpha(0.55f), theme::kPanelRaised.WithAlpha(0));
@@ -218,10 +217,15 @@ void PaintCircuit(engine::Mesh& mesh, float unitsPerPixel) {
     Lanes(p, line);
     StartLine(p, line);
     const size_t n = line.size();
-    TopCar(p, line[n / 9] + Left(Direction(line, n / 9)) * (kDeck * 0.25f), Direction(line, n / 9), 0.55f,
-           theme::kAccent);
-    TopCar(p, line[n / 14] - Left(Direction(line, n / 14)) * (kDeck * 0.25f), Direction(line, n / 14), 0.55f,
-           theme::kSelected);
+    // Two cars, one in each lane.
+    const TopCarLook look{
+        .paint = theme::kAccent, .stripe = theme::kText, .stripeWidth = 0.032f, .shadow = 0.4f};
+    PaintTopCar(p, line[n / 9] + Left(Direction(line, n / 9)) * (kDeck * 0.25f), Direction(line, n / 9),
+                0.55f, look);
+    TopCarLook second = look;
+    second.paint = theme::kSelected;
+    PaintTopCar(p, line[n / 14] - Left(Direction(line, n / 14)) * (kDeck * 0.25f), Direction(line, n / 14),
+                0.55f, second);
     p.Done();
 }
 

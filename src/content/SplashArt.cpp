@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/LoadingArt.h"
 #include "content/Shapes2D.h"
 #include "content/Theme.h"
 
@@ -59,24 +60,9 @@ void Car(shapes::Painter& p) {
     const size_t at = line.size() * 60 / 100;
     const Vec2 c = line[at];
     const Vec2 d = glm::normalize(line[at + 1] - line[at - 1]);
-    const Vec2 n(-d.y, d.x);
     const float k = 1.35f;  // the car's size against the lane
-    auto pt = [&](float along, float side) { return c + d * (along * k) + n * (side * k); };
-    const std::vector<Vec2> shadow = {pt(-0.17f, -0.09f), pt(0.16f, -0.09f), pt(0.22f, -0.03f),
-                                      pt(0.22f, 0.03f),   pt(0.16f, 0.07f),  pt(-0.17f, 0.07f)};
-    p.ConvexPolygon(shadow, engine::Color{0, 0, 0, 0.35f});
-    const std::vector<Vec2> body = {pt(-0.16f, -0.075f), pt(0.14f, -0.075f), pt(0.21f, -0.025f),
-                                    pt(0.21f, 0.025f),   pt(0.14f, 0.075f),  pt(-0.16f, 0.075f)};
-    p.ConvexPolygon(body, theme::kText);
-    const std::vector<Vec2> stripe = {pt(-0.16f, -0.018f), pt(0.21f, -0.018f), pt(0.21f, 0.018f),
-                                      pt(-0.16f, 0.018f)};
-    p.ConvexPolygon(stripe, theme::kAccent);
-    const std::vector<Vec2> canopy = {pt(-0.06f, -0.045f), pt(0.06f, -0.04f), pt(0.09f, 0), pt(0.06f, 0.04f),
-                                      pt(-0.06f, 0.045f)};
-    p.ConvexPolygon(canopy, theme::kPanel);
-    const std::vector<Vec2> wing = {pt(-0.2f, -0.085f), pt(-0.15f, -0.085f), pt(-0.15f, 0.085f),
-                                    pt(-0.2f, 0.085f)};
-    p.ConvexPolygon(wing, theme::kCharcoal);
+    PaintTopCar(p, c, d, k,
+                {.paint = theme::kText, .stripe = theme::kAccent, .stripeWidth = 0.036f, .shadow = 0.35f});
 }
 
 }  // namespace

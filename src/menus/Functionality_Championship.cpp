@@ -7,18 +7,9 @@
 #include "menus/BuiltInTracks.h"
 #include "menus/Navigation_RaceChampionship.h"
 
-const engine::CallTable& Functionality_Championship::Calls() const {
-    using F = Functionality_Championship;
-    return engine::CallsOf<F>({{"StartRace", &F::StartRace},
-                               {"UpdateMaxNavigable", &F::UpdateMaxNavigable},
-                               {"BuildTrack", &F::BuildTrack}});
-}
-
 void Functionality_Championship::OnCreate() {
     if (!Claim(*this)) return;
-    Navigation_Intermediate::RegisterRaceScreen(
-        Navigation_Intermediate::RaceType::Championship, *this,
-        [](engine::Behaviour& b) { static_cast<Functionality_Championship&>(b).StartRace(); });
+    RegisterRaceScreen(Navigation_Intermediate::RaceType::Championship);
 }
 
 void Functionality_Championship::OnStart() {

@@ -10,11 +10,10 @@ class Functionality_Championship : public TrackBrowserModel,
                                    public engine::SceneSingleton<Functionality_Championship> {
 public:
     /// A championship race on the selected track, through the loading scene.
-    void StartRace();
+    void StartRace() override;
 
     TrackBrowserView* View() const override;
 
-    const engine::CallTable& Calls() const override;
     void OnCreate() override;
     void OnStart() override;
 };

@@ -8,18 +8,9 @@
 #include "menus/BuiltInTracks.h"
 #include "menus/Navigation_RacePractice.h"
 
-const engine::CallTable& Functionality_Practice::Calls() const {
-    using F = Functionality_Practice;
-    return engine::CallsOf<F>({{"StartRace", &F::StartRace},
-                               {"UpdateMaxNavigable", &F::UpdateMaxNavigable},
-                               {"BuildTrack", &F::BuildTrack}});
-}
-
 void Functionality_Practice::OnCreate() {
     if (!Claim(*this)) return;
-    Navigation_Intermediate::RegisterRaceScreen(
-        Navigation_Intermediate::RaceType::Practice, *this,
-        [](engine::Behaviour& b) { static_cast<Functionality_Practice&>(b).StartRace(); });
+    RegisterRaceScreen(Navigation_Intermediate::RaceType::Practice);
 }
 
 void Functionality_Practice::OnStart() {

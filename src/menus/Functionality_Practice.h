@@ -10,11 +10,10 @@ class Functionality_Practice : public TrackBrowserModel,
                                public engine::SceneSingleton<Functionality_Practice> {
 public:
     /// A practice race on the selected track, through the loading scene.
-    void StartRace();
+    void StartRace() override;
 
     TrackBrowserView* View() const override;
 
-    const engine::CallTable& Calls() const override;
     void OnCreate() override;
     void OnStart() override;
 };

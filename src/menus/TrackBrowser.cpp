@@ -52,6 +52,18 @@ void RebuildPaging(PagingMarker& paging, int pages) {
 
 // ---- The model
 
+const engine::CallTable& TrackBrowserModel::Calls() const {
+    using M = TrackBrowserModel;
+    return engine::CallsOf<M>({{"StartRace", &M::StartRace},
+                               {"UpdateMaxNavigable", &M::UpdateMaxNavigable},
+                               {"BuildTrack", &M::BuildTrack}});
+}
+
+void TrackBrowserModel::RegisterRaceScreen(Navigation_Intermediate::RaceType type) {
+    Navigation_Intermediate::RegisterRaceScreen(
+        type, *this, [](engine::Behaviour& b) { static_cast<TrackBrowserModel&>(b).StartRace(); });
+}
+
 void TrackBrowserModel::UpdateMaxNavigable() {
     const builtin::Category last = builtin::HighestOpen();
     maxNavigableIndex = builtin::FirstTrack(last) + builtin::TrackCount(last) - 1;

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "core/Navigation_Intermediate.h"
 #include "core/kit/PagingMarker.h"
 #include "core/kit/SimpleButtonHelper.h"
 #include "engine/gui/Label.h"
@@ -57,10 +58,16 @@ public:
     /// The preview of the selected track.
     void BuildTrack();
 
+    /// A race on the selected track, through the loading scene.
+    virtual void StartRace() = 0;
     /// The view of this browser; none while it is not in the scene.
     virtual TrackBrowserView* View() const = 0;
 
+    const engine::CallTable& Calls() const override;
+
 protected:
+    /// Has the race dispatcher start races of `type` here while this model lives.
+    void RegisterRaceScreen(Navigation_Intermediate::RaceType type);
     /// After the main-menu scene has loaded: 0.25 s, then the range, the view and, when asked, the dots.
     engine::Routine CoSetUp(bool configurePaging);
 };

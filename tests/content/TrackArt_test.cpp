@@ -5,8 +5,7 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
+#include "ScenePictures.h"
 #include "content/track/TrackArt.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shapes.h"
@@ -155,11 +154,6 @@ TEST(TrackArt, PillarsStandUnderRaisedRoadOnly) {
 }
 
 namespace {
-
-std::string PictureDir() {
-    const char* dir = std::getenv("RAVOLT_PICTURE_DIR");
-    return dir ? dir : "/tmp";
-}
 
 void PlaceArt(const PieceShape& shape, const Pose& at) {
     const content::PieceArt art = content::BuildPieceArt(shape);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneWorld.h"
 #include "core/CoreFixture.h"
 #include "core/intro/FlythoughController.h"
 #include "core/intro/FlythoughWaypoint.h"
@@ -12,9 +13,7 @@
 #include "engine/anim/SmoothLookAt.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/host/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
@@ -89,22 +88,17 @@ public:
 
 /// An intro scene: the control with its music, the camera with its fly-through and look-at, four markers
 /// beside the camera and the cars.
-class IntroTest : public CoreTest {
+class IntroTest : public CoreTest, protected SceneWorld {
 protected:
-    engine::ManualClock* clock = new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    engine::InputSystem input;
     Intro* intro = nullptr;
     int starts = 0;
     FlythoughController* fly = nullptr;
 
     IntroTest() {
-        engine.AddSystem(input);
         World::Current().RegisterScene(GlobalInfo::loading, [] {});
     }
     void SetUp() override {
         CoreTest::SetUp();
-        engine::Input::Reset();
         GlobalInfo::PlayerPrefsLoaded = true;
         GlobalInfo::volumefx = 0.7f;
     }
@@ -143,14 +137,10 @@ protected:
             }
         });
         World::Current().LoadScene("IntroTest");
-        Frame();
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        engine.RunFrame();
+        Frames(1);
     }
     void RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frames(1);
     }
     static const std::string& Scene() { return World::Current().SceneName(); }
 };
@@ -159,7 +149,7 @@ protected:
 
 TEST_F(IntroTest, MutesEffectsAndNamesTheNextScene) {
     Build(true, true);
-    Frame();
+    Frames(1);
     EXPECT_EQ(GlobalInfo::volumefx, 0);
     EXPECT_EQ(LoadingManager::nextLevel, "Menu_Veyra_Mobile_New");
     EXPECT_EQ(Scene(), "IntroTest");
@@ -183,8 +173,8 @@ TEST_F(IntroTest, AfterTheDelayStartsTheCarsOnceAndFlies) {
 TEST_F(IntroTest, TapInTheFirstFrameLeavesAndRestoresTheVolume) {
     Build(true, true);
     engine::Input::Feed({.kind = engine::InputEvent::Kind::PointerDown, .position = {10, 10}});
-    Frame();
-    Frame();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(Scene(), GlobalInfo::loading);
     EXPECT_FLOAT_EQ(GlobalInfo::volumefx, 0.7f);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The screen kit's tests: an engine on a hand-moved clock with input and the GUI in its frame, a
-// 1280x720 canvas, and the pointer and keys fed in as the player's device would.
+// The screen kit's tests: a test's scene world with a 1280x720 canvas, and the pointer fed in as the
+// player's device would.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/gui/Canvas.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/Layout.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
 /// Counts the calls by name it gets.
@@ -35,24 +31,9 @@ public:
     }
 };
 
-class KitTest : public ::testing::Test {
+class KitTest : public ::testing::Test, protected SceneWorld {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
-    KitTest() {
-        engine::Camera::SetScreenSize({1280, 720});
-        engine::Input::Reset();
-        engine::Time::SetScale(1);
-        engine.AddSystem(input);
-        engine.AddSystem(gui);
-    }
-    ~KitTest() override {
-        engine.Shutdown();
-        engine.RemoveSystem(gui);
-        engine.RemoveSystem(input);
-        engine::Input::Reset();
-        engine::Time::SetScale(1);
-    }
+    ~KitTest() override { engine.Shutdown(); }  // while the store's folder is there
 
     /// A save store of its own, empty, over a file in a fresh folder.
     void FreshStore() {
@@ -61,13 +42,6 @@ protected:
         ASSERT_TRUE(PlayerPrefsX::IsInitialized());
     }
 
-    /// Frames of `dt` real seconds each.
-    void Frames(int n, double dt = kFrame) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(dt);
-            engine.RunFrame();
-        }
-    }
     /// Frames until `seconds` of real time have passed.
     void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
@@ -85,17 +59,6 @@ protected:
         Press(at);
         Release(at);
     }
-    /// A key goes down in the next frame and up in the one after.
-    void Key(engine::Key key) {
-        engine::InputEvent e;
-        e.kind = engine::InputEvent::Kind::KeyDown;
-        e.key = key;
-        engine::Input::Feed(e);
-        Frames(1);
-        e.kind = engine::InputEvent::Kind::KeyUp;
-        engine::Input::Feed(e);
-        Frames(1);
-    }
 
     /// An element of the canvas at a pixel rectangle, origin bottom left.
     engine::Object& Box(std::string_view name, engine::Rect r, engine::Object* parent = nullptr) {
@@ -109,11 +72,6 @@ protected:
     }
 
     std::optional<TempDir> storeFolder;  ///< Made by FreshStore.
-    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
     engine::gui::Canvas& canvas = engine::gui::Canvas::Create("Canvas");
     Counter& counter = engine::Object::Create("Counter").AddComponent<Counter>();
 };

@@ -1,14 +1,12 @@
 #include <memory>
 #include <vector>
 
+#include "SceneWorld.h"
 #include "core/CoreFixture.h"
 #include "core/loading/LoadingManager.h"
 #include "core/news/PreMenu.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/PanelGroup.h"
-#include "engine/host/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -29,12 +27,10 @@ public:
     }
 };
 
-class PreMenuTest : public CoreTest {
+class PreMenuTest : public CoreTest, protected SceneWorld {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::Input::Reset();
-        engine.AddSystem(input);
         LoadingManager::toShow = false;
         World& world = World::Current();
         world.RegisterScene(kOlderLoading, [] {});
@@ -56,8 +52,6 @@ protected:
     }
     void TearDown() override {
         engine.Shutdown();
-        engine.RemoveSystem(input);
-        engine::Input::Reset();
         CoreTest::TearDown();
     }
 
@@ -68,31 +62,11 @@ protected:
         Object* screen = Object::Find("PreMenu");
         return screen ? screen->GetComponent<PreMenu>() : nullptr;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(1.0 / 60);
-            engine.RunFrame();
-        }
-    }
-    void Escape() {
-        engine::InputEvent e;
-        e.kind = engine::InputEvent::Kind::KeyDown;
-        e.key = engine::Key::Escape;
-        engine::Input::Feed(e);
-        Frames(1);
-        e.kind = engine::InputEvent::Kind::KeyUp;
-        engine::Input::Feed(e);
-    }
     static bool Showing() {
         const Object* panels = Object::Find("Panels");
         return panels && panels->GetComponent<engine::gui::PanelGroup>()->IsShown(PreMenu::PANEL_NOVIDADES);
     }
     static std::string Scene() { return World::Current().SceneName(); }
-
-    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::InputSystem input;
 };
 
 TEST_F(PreMenuTest, AFirstStartSeesTheNewsOfItsOwnVersion) {
@@ -166,13 +140,11 @@ TEST_F(PreMenuTest, TheBackKeyAcknowledgesTheNewsOnlyOnTheNewsPanel) {
     PlayerPrefsX::SetInt("money", 100);
     Visit();
     Object::Find("Panels")->GetComponent<engine::gui::PanelGroup>()->Show("OTHER", true);
-    Escape();
-    Frames(1);
+    BackKey();
     EXPECT_EQ(Scene(), kNews);
     EXPECT_FALSE(PlayerPrefsX::HasKey("novidades"));
     Object::Find("Panels")->GetComponent<engine::gui::PanelGroup>()->Show(PreMenu::PANEL_NOVIDADES, true);
-    Escape();
-    Frames(1);
+    BackKey();
     EXPECT_EQ(Scene(), kOlderLoading);
     EXPECT_EQ(PlayerPrefsX::GetInt("novidades"), 1);
 }

@@ -4,17 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "SceneWorld.h"
 #include "core/CoreFixture.h"
 #include "core/startup/AlternaSplash.h"
 #include "core/startup/CameraFade.h"
 #include "core/startup/Navigation_StartingDatabase.h"
 #include "core/store/PersistenceStrategy.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/ImmediateGui.h"
-#include "engine/host/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -23,7 +20,6 @@ namespace {
 using engine::Object;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr const char* kNext = "Next Scene";
 
 /// A save store's back end that is ready only when told, and counts the set-ups asked of it.
@@ -45,37 +41,21 @@ private:
     std::string data_;
 };
 
-/// The engine with input and the GUI in its frame, at 60 frames a second of a manual clock.
-class StartupTest : public CoreTest {
+/// A save store and a scene world.
+class StartupTest : public CoreTest, protected SceneWorld {
 protected:
-    engine::ManualClock* clock = new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
-
     StartupTest() {
-        engine::Camera::SetScreenSize({1280, 720});
-        engine.AddSystem(input);
-        engine.AddSystem(gui);
         World::Current().RegisterScene(kNext, [] {});
-    }
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Input::Reset();
     }
     void TearDown() override {
         Navigation_StartingDatabase::nextLevel = "Menu_Veyra_Mobile_New";
         CoreTest::TearDown();
     }
 
-    void Frame() {
-        clock->Advance(kFrame);
-        engine.RunFrame();
-    }
     /// Loads a scene; it is built at the end of this frame.
     void Load(const std::string& scene) {
         World::Current().LoadScene(scene);
-        Frame();
+        Frames(1);
     }
     static void Press() {
         engine::Input::Feed({.kind = engine::InputEvent::Kind::PointerDown, .position = {640, 360}});
@@ -129,7 +109,7 @@ TEST_F(StartupTest, TheSponsorsSplashComesFirstAndATapCutsEachPhaseShort) {
         for (int frame = 0; frame < 600 && leftAt < 0; ++frame) {
             if (frame == tapFrame || frame == secondFrame) Press();
             if (frame == tapFrame + 1 || frame == secondFrame + 1) Release();
-            Frame();
+            Frames(1);
             if (frame == 0) {
                 EXPECT_TRUE(Object::Find("Sponsor Picture"))
                     << "the sponsor's splash shows with its children";
@@ -157,7 +137,7 @@ TEST_F(StartupTest, TheOverlayFadesFromWhereItStandsAndDrawsOnlyWhileSeen) {
         "Faded", [] { Object::Create("Fade").AddComponent<CameraFade>().fadeDuration = 1; });
     Load("Faded");
     CameraFade& fade = *Object::Find("Fade")->GetComponent<CameraFade>();
-    Frame();
+    Frames(1);
     EXPECT_NEAR(fade.m_CurrentScreenOverlayColor.a, 1 - 2 * kFrame, 1e-4)
         << "from black, moved once a GUI pass";
     ASSERT_EQ(gui.Immediate().Queued().size(), 1u);
@@ -165,24 +145,24 @@ TEST_F(StartupTest, TheOverlayFadesFromWhereItStandsAndDrawsOnlyWhileSeen) {
     EXPECT_EQ(quad.depth, -1000);
     EXPECT_TRUE(quad.rect.Contains({0, 0}) && quad.rect.Contains({1279, 719})) << "over the whole screen";
 
-    for (int i = 0; i < 40; ++i) Frame();
+    for (int i = 0; i < 40; ++i) Frames(1);
     EXPECT_NEAR(fade.m_CurrentScreenOverlayColor.a, 0, 1e-6) << "cleared in half its second";
 
     fade.StartFade({0, 0, 0, 1}, 1);
-    for (int i = 0; i < 6; ++i) Frame();
+    for (int i = 0; i < 6; ++i) Frames(1);
     const float reached = fade.m_CurrentScreenOverlayColor.a;
     EXPECT_NEAR(reached, 12 * kFrame, 1e-4);
     fade.StartFade({0, 0, 0, 0}, 2);
     EXPECT_NEAR(fade.m_DeltaColor.a, -reached / 2, 1e-6) << "a new fade starts from the current colour";
 
     fade.StartFade({0, 0, 0, 1}, 0.7f);
-    for (int i = 0; i < 25; ++i) Frame();
+    for (int i = 0; i < 25; ++i) Frames(1);
     EXPECT_EQ(fade.m_CurrentScreenOverlayColor.a, 1) << "the last move lands on the target";
     EXPECT_EQ(fade.m_DeltaColor.a, 0);
 
     fade.m_TargetScreenOverlayColor = {0, 0, 0, 0};
     fade.SetScreenOverlayColor({0, 0, 0, 0});
-    Frame();
+    Frames(1);
     EXPECT_TRUE(gui.Immediate().Queued().empty()) << "a clear overlay draws nothing";
 
     for (float seconds : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
@@ -211,7 +191,7 @@ protected:
     int FramesToLeave(int limit = 1000) {
         Load(GlobalInfo::loadingStartDatabase);
         for (int frame = 1; frame <= limit; ++frame) {
-            Frame();
+            Frames(1);
             if (World::Current().SceneName() == kNext) return frame;
         }
         return -1;
@@ -220,10 +200,10 @@ protected:
 
 TEST_F(StartingDatabaseTest, AReadyStoreIsOpenedInTheThirdFrameAndTheStateLoadedOncePerRun) {
     Load(GlobalInfo::loadingStartDatabase);
-    Frame();
-    Frame();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(SlowBackEnd::inits, 0) << "nothing in the first two frames";
-    Frame();
+    Frames(1);
     EXPECT_EQ(SlowBackEnd::inits, 1);
     EXPECT_EQ(World::Current().SceneName(), kNext) << "a ready store lets it leave in its third frame";
     EXPECT_TRUE(GlobalInfo::PlayerPrefsLoaded);

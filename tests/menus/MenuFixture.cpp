@@ -62,11 +62,6 @@ Ref<PagingMarker> Dots(Object& parent) {
 
 MenuTest::MenuTest() {
     engine::Log::SetListener([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
-    engine::Camera::SetScreenSize({1280, 720});
-    engine::Input::Reset();
-    engine::Time::SetScale(1);
-    engine.AddSystem(input);
-    engine.AddSystem(gui);
     engine.AddSystem(client);
     GlobalInfo::Reset();
     GlobalInfo::DOMAIN_SERVER = server.Base();
@@ -88,10 +83,6 @@ MenuTest::~MenuTest() {
     engine.Shutdown();
     engine::Log::SetListener(nullptr);
     engine.RemoveSystem(client);
-    engine.RemoveSystem(gui);
-    engine.RemoveSystem(input);
-    engine::Input::Reset();
-    engine::Time::SetScale(1);
     GlobalInfo::DOMAIN_SERVER.clear();
     Estrela::localDate = Estrela::DeviceDate;
     SimpleInterfaceManager::showChampionshipPanel = false;
@@ -101,27 +92,6 @@ MenuTest::~MenuTest() {
 void MenuTest::OpenMenu() {
     engine::World::Current().LoadScene(Navigation_MainMenu::kSceneName);
     Frames(2);  // made at the end of the first frame, started in the second
-}
-
-void MenuTest::Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        clock.Advance(kFrame);
-        engine.RunFrame();
-    }
-}
-
-void MenuTest::RunGame(double seconds) {
-    const double until = engine::Time::GameTime() + seconds;
-    for (int i = 0; i < 100000 && engine::Time::GameTime() < until; ++i) Frames(1);
-}
-
-bool MenuTest::RunUntil(const std::function<bool()>& done, double limit) {
-    const double until = engine::Time::GameTime() + limit;
-    while (!done()) {
-        if (engine::Time::GameTime() > until) return false;
-        Frames(1);
-    }
-    return true;
 }
 
 void MenuTest::Call(engine::Behaviour& target, std::string_view method) {
@@ -137,17 +107,6 @@ bool MenuTest::WaitForEvents(size_t count) {
         Frames(1);
     }
     return true;
-}
-
-void MenuTest::BackKey() {
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::KeyDown;
-    e.key = engine::Key::Escape;
-    engine::Input::Feed(e);
-    Frames(1);
-    e.kind = engine::InputEvent::Kind::KeyUp;
-    engine::Input::Feed(e);
-    Frames(1);
 }
 
 std::string MenuTest::BackKeyMethod() {

@@ -1,8 +1,8 @@
 #pragma once
 // The main-menu scene small enough to read: the menu with its panels and its rate-us prompt, the four
 // browsers with their tabs, dots, labels and icons, the options panel, the how-to-play pages and the
-// preview manager, on a 1280x720 canvas, on an engine with input, the GUI and the HTTP client, a
-// hand-moved clock, a save store of its own and a stand-in web server that receives the usage events.
+// preview manager, on a 1280x720 canvas, in a test's scene world with the HTTP client added, a save store
+// of its own and a stand-in web server that receives the usage events.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/ReplyServer.h"
 #include "core/kit/SimpleInterfaceManager.h"
 #include "core/kit/SimplePanelTransitionManager.h"
 #include "core/loading/Navigation_Loading.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Object.h"
 #include "menus/Estrela.h"
@@ -37,9 +34,8 @@
 #include "race/control/MusicControl.h"
 #include "race/garage/CarModelHelper.h"
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test, protected SceneWorld {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
     /// Where the scene stands the car model on the main panels, the exit panel and the options.
     static constexpr engine::Vec3 kMenuCarAt{1, 0, 0}, kExitCarAt{2, 0, 0}, kOptionsCarAt{3, 0, 0};
 
@@ -48,17 +44,10 @@ protected:
 
     /// Loads the menu scene and runs until its objects have started.
     void OpenMenu();
-    void Frames(int n);
-    /// Frames until `seconds` of game time have passed.
-    void RunGame(double seconds);
-    /// Frames until `done` holds; false after `limit` game seconds.
-    bool RunUntil(const std::function<bool()>& done, double limit = 10);
     /// Calls a method by name, as a button does, and runs the frame that carries the call out.
     void Call(engine::Behaviour& target, std::string_view method);
     /// Frames, a moment of real time apart for the HTTP client, until the server has `count` usage events.
     bool WaitForEvents(size_t count);
-    /// The Back key pressed and released.
-    void BackKey();
     /// The method the Back key calls now.
     static std::string BackKeyMethod();
     /// The frame's requests are answered, so that what did not come can be counted.
@@ -89,11 +78,6 @@ protected:
     TempDir storeFolder{"menus"};
     ReplyServer server;  // outlives the client, whose connections it would otherwise wait for
     engine::HttpClient client;
-    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
 
     // The menu scene's parts, set as the scene is built.
     Navigation_MainMenu* menu = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/Navigation_Intermediate.h"
@@ -14,12 +15,6 @@
 #include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "race/garage/CarModelHelper.h"
 #include "race/garage/Functionality_CarSetup.h"
@@ -31,14 +26,9 @@ namespace {
 using engine::Object;
 using Status = CarSetupItem::ItemStatus;
 
-class CarSetupSceneTest : public ::testing::Test {
+class CarSetupSceneTest : public ::testing::Test, protected SceneWorld {
 protected:
     CarSetupSceneTest() {
-        engine::Camera::SetScreenSize({1280, 720});
-        engine::Input::Reset();
-        engine::Time::SetScale(1);
-        engine.AddSystem(input);
-        engine.AddSystem(gui);
         GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>(SavePath()));
         GlobalInfo::PlayerPrefsLoaded = true;  // the store starts empty: nothing to load
@@ -48,9 +38,6 @@ protected:
     }
     ~CarSetupSceneTest() override {
         engine.Shutdown();
-        engine.RemoveSystem(gui);
-        engine.RemoveSystem(input);
-        engine::Input::Reset();
         GlobalInfo::PlayerPrefsLoaded = false;
     }
 
@@ -65,27 +52,10 @@ protected:
         model = Functionality_CarSetup::Instance();
         ASSERT_TRUE(nav && model);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(1.0 / 60);
-            engine.RunFrame();
-        }
-    }
-    /// Frames until `seconds` of game time have passed.
-    void RunGame(double seconds) {
-        const double until = engine::Time::GameTime() + seconds;
-        while (engine::Time::GameTime() < until) Frames(1);
-    }
     /// Calls a method by name, as a button or the Back key does, and lets the refresh follow it.
     void Call(const char* method) {
         ASSERT_TRUE(nav->Calls().Invoke(*nav, method)) << method;
         RunGame(Navigation_CarSetup::kRefreshSeconds * 2);
-    }
-    void PressBack() {
-        engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
-        Frames(1);
-        engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
-        Frames(1);
     }
     std::string Price() const { return nav->carSetupItemsPrice->Text(); }
     static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveSelf(); }
@@ -94,11 +64,6 @@ protected:
     static float Reach(const engine::Ref<engine::gui::Layout>& bar) { return bar->anchorMax.x; }
 
     TempDir storeFolder{"carsetup-scene"};
-    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
     Navigation_CarSetup* nav = nullptr;
     Functionality_CarSetup* model = nullptr;
 };
@@ -164,7 +129,7 @@ TEST_F(CarSetupSceneTest, ABalanceThatCoversThePriceAsksToConfirmOneCoinLessSays
         EXPECT_EQ(shown, c.confirm ? nav->PANEL_CAR_SETUP_MAIN_PURCHASE_CONFIRMATION.Get()
                                    : nav->PANEL_CAR_SETUP_MAIN_PURCHASE_NOT_ENOUGHT_COINS.Get());
         EXPECT_EQ(SimpleAndroidHelper::Instance().methodName, "CancelPopup");
-        PressBack();
+        BackKey();
         EXPECT_EQ(nav->carSetupPanelManager->currentPanel.Get(), nav->PANEL_CAR_SETUP_MAIN.Get());
         EXPECT_EQ(GlobalInfo::getGrana(), c.coins);
     }
@@ -193,7 +158,7 @@ TEST_F(CarSetupSceneTest, BuyingAndEquippingThroughTheScreenReachTheSaveAndTheBa
     EXPECT_EQ(PlayerPrefsX::GetIntArray("Equipments")->at(catalogue::kCarSlot), 3);
 
     // One Back after a purchase leaves: the main panel is already there.
-    PressBack();
+    BackKey();
     Frames(1);
     EXPECT_EQ(Navigation_Loading::nextLevel.Name().value_or(""), Navigation_CarSetup::kMenuScene);
     EXPECT_EQ(engine::World::Current().SceneName(), GlobalInfo::loading);

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "ScenePictures.h"
 #include "core/GlobalInfo.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Layout.h"
@@ -88,7 +88,6 @@ TEST_F(ShowroomTest, TheEquippedCarStandsOnCopiesOfItsTyresThatShareTheirMeshes)
 // ---- Pictures ---------------------------------------------------------------------------------------
 
 TEST_F(ShowroomTest, DISABLED_Pictures) {
-    const char* dir = std::getenv("RAVOLT_PICTURE_DIR");
     auto context = engine::GraphicsContext::CreateHeadless(1280, 720);
     ASSERT_TRUE(context);
     engine::RenderSystem renderer(*context);
@@ -101,7 +100,7 @@ TEST_F(ShowroomTest, DISABLED_Pictures) {
     for (int id = 0; id < catalogue::kCars; ++id) {
         display.CreateCarModel(id, id % catalogue::kParts, &display.Object());
         for (int frame = 0; frame < 3; ++frame) engine.RunFrame();
-        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/showroom{:02}.png", dir ? dir : "/tmp", id)));
+        ASSERT_TRUE(renderer.Capture().SavePng(fmt::format("{}/showroom{:02}.png", PictureDir(), id)));
     }
 }
 

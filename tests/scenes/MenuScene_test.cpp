@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
@@ -17,12 +18,9 @@
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
 #include "engine/gui/Control.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/ScrollArea.h"
 #include "engine/gui/TextField.h"
-#include "engine/host/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -46,19 +44,11 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public ::testing::Test, protected SceneWorld {
 protected:
     TempDir store{"menu"};
-    engine::ManualClock* clock = new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
 
     MenuSceneTest() {
-        engine::Camera::SetScreenSize({1280, 720});
-        engine::Input::Reset();
-        engine.AddSystem(input);
-        engine.AddSystem(gui);
         GlobalInfo::Reset();
         PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store.Path() / "database.json").string()));
         Estrela::localDate = [this] { return today; };
@@ -67,18 +57,9 @@ protected:
         Frames(2);
     }
     ~MenuSceneTest() override {
-        engine.Shutdown();
-        engine.RemoveSystem(gui);
-        engine.RemoveSystem(input);
-        engine::Input::Reset();
+        engine.Shutdown();  // while the store's folder is there
         Estrela::localDate = Estrela::DeviceDate;
         CoreSettings::Current().makerSiteUrl.clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            engine.RunFrame();
-        }
     }
     /// Game seconds of frames, for the panels' slides and the browsers' opening routines.
     void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
@@ -221,14 +202,10 @@ TEST_F(MenuSceneTest, TheBackKeyAndTheBrowsersGoThroughTheMenusPanelManager) {
     // Escape on the main panel asks before leaving; from the race modes it goes back a step.
     Menu().CallRaceMenu();
     Seconds(2);
-    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
-    Frames(2);
-    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
+    BackKey();
     Seconds(2);
     EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MAIN_MENU.Get());
-    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
-    Frames(2);
-    engine::Input::Feed({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
+    BackKey();
     Seconds(2);
     EXPECT_EQ(panels.currentPanel.Get(), Menu().PANEL_MENU_EXIT.Get());
 }

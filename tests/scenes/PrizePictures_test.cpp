@@ -3,22 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#include "TempDir.h"
+#include "ScenePictures.h"
 #include "core/GlobalInfo.h"
-#include "core/store/PlayerPrefsX.h"
-#include "core/store/SaveFile.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/World.h"
 #include "race/prize/Congratulations.h"
 #include "scenes/prize/PrizeScene.h"
 
@@ -26,41 +12,14 @@ namespace {
 
 using Message = Congratulations::MESSAGE_TYPE;
 
-std::string PictureDir() {
-    const char* dir = std::getenv("RAVOLT_PICTURE_DIR");
-    return dir ? dir : "/tmp";
-}
-
 void Shoot(const char* name, Message message, int width, int height) {
-    // The scene writes the store: into a folder of the shot's own.
-    const TempDir store("prize-pictures");
-    auto ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    auto context = engine::GraphicsContext::CreateHeadless(width, height);
-    ASSERT_TRUE(context);
-    engine::RenderSystem renderer(*context);
-    engine::gui::GuiSystem gui;
-    engine.AddSystem(gui);
-    engine::Camera::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store / "database.json").string()));
     GlobalInfo::Reset();
     GlobalInfo::PlayerPrefsLoaded = true;
     GlobalInfo::Equipments[0] = 12;
     Congratulations::message = message;
     Congratulations::level = Congratulations::LEVEL_TYPE::ADVANCED;
     Congratulations::lblButtonOptional = "RACE";
-    engine::World::Current().RegisterScene("FinalDeJogo", scenes::BuildPrize);
-    engine::World::Current().LoadScene("FinalDeJogo");
-    for (int i = 0; i < 90; ++i) {
-        clock.Advance(1.0 / 60);
-        engine.RunFrame();
-    }
-    renderer.Draw();
-    ASSERT_TRUE(
-        renderer.Capture().SavePng(fmt::format("{}/prize_{}_{}x{}.png", PictureDir(), name, width, height)));
-    engine.Shutdown();
-    engine.RemoveSystem(gui);
+    ShootScene(fmt::format("prize_{}", name), width, height, 90, "FinalDeJogo", scenes::BuildPrize);
     GlobalInfo::PlayerPrefsLoaded = false;
     Congratulations::ClearStaticVars();
 }

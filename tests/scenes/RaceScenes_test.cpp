@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "ScenePictures.h"
 #include "content/world/Scenery.h"
 #include "core/GlobalInfo.h"
 #include "core/loading/Navigation_Loading.h"
@@ -291,15 +292,6 @@ TEST_F(RaceScenesTest, PlayerTrackSceneBuildsTheHandedOverDesign) {
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------------
-
-namespace {
-
-std::string PictureDir() {
-    const char* dir = std::getenv("RAVOLT_PICTURE_DIR");
-    return dir ? dir : "/tmp";
-}
-
-}  // namespace
 
 TEST_F(RaceScenesTest, DISABLED_Pictures) {
     auto context = engine::GraphicsContext::CreateHeadless(1280, 720);

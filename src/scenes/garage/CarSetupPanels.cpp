@@ -36,6 +36,20 @@ kit::Box Line(const kit::Box& column, const char* name, kit::Length height, kit:
     return row;
 }
 
+/// A coin and a heading-size figure after it, `width` wide: how the garage shows a price or a balance.
+struct Amount {
+    engine::gui::ShapeGraphic& coin;
+    Label& figure;
+};
+Amount CoinAmount(const kit::Box& row, kit::Length coin, kit::Length width, std::string_view text = "") {
+    engine::gui::ShapeGraphic& icon = row.Icon(content::Icon::Coin, coin);
+    Label& figure = row.Text(text, kit::TextStyle::Figure);
+    figure.fontSize = kit::kHeadingText;
+    figure.align = engine::TextAlign::Left;
+    kit::Place(figure).Sized(width, kit::kHeadingText * 1.2f);
+    return {icon, figure};
+}
+
 engine::gui::ShapeGraphic& GarageIcon(Object& parent, content::GarageIcon icon) {
     Object& o = Object::Create("Icon", &parent);
     o.AddComponent<Layout>();
@@ -123,12 +137,7 @@ void Key(const kit::Box& row, engine::Color color, const char* text) {
 
 void BuildCoins(const kit::Screen& screen, Navigation_CarSetup& nav) {
     const kit::Box right = screen.TopRight();
-    right.Icon(content::Icon::Coin, Vh(5));
-    Label& coins = right.Text("0", kit::TextStyle::Figure);
-    coins.fontSize = kit::kHeadingText;
-    coins.align = engine::TextAlign::Left;
-    kit::Place(coins).Sized(Vh(26), kit::kHeadingText * 1.2f);
-    nav.carSetup_playerCoins = coins;
+    nav.carSetup_playerCoins = CoinAmount(right, Vh(5), Vh(26), "0").figure;
 }
 
 void BuildTabs(const kit::Panel& panel, Navigation_CarSetup& nav) {
@@ -174,12 +183,10 @@ void BuildDetails(const kit::Panel& panel, Navigation_CarSetup& nav) {
     nav.carSetupItemsName = name;
     const kit::Box price = Line(column, "Price", kit::kHeadingText * 1.2f, Vh(1));
     price.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Start;
-    nav.carSetupItemsPriceCoin = price.Icon(content::Icon::Coin, Vh(4.5f)).Object();
-    Label& figure = price.Text("", kit::TextStyle::Figure);
-    figure.fontSize = kit::kHeadingText;
-    figure.align = engine::TextAlign::Left;
-    kit::Place(figure).Sized(Px(0), kit::kHeadingText * 1.2f).Flex(1);
-    nav.carSetupItemsPrice = figure;
+    const Amount amount = CoinAmount(price, Vh(4.5f), Px(0));
+    kit::Place(amount.figure).Flex(1);
+    nav.carSetupItemsPriceCoin = amount.coin.Object();
+    nav.carSetupItemsPrice = amount.figure;
 
     // A prize car's notes: won, or locked with how to win it.
     const kit::Box prize = column.Column("SpecialCar_Info", Vh(0.6f));
@@ -247,12 +254,7 @@ void BuildDialogs(const kit::Screen& screen, Navigation_CarSetup& nav) {
     nav.carSetupItemsNamePopUp = name;
     const kit::Box price = Line(confirm, "Price", kit::kHeadingText * 1.2f, Vh(1));
     price.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
-    price.Icon(content::Icon::Coin, Vh(4.5f));
-    Label& figure = price.Text("", kit::TextStyle::Figure);
-    figure.fontSize = kit::kHeadingText;
-    figure.align = engine::TextAlign::Left;
-    kit::Place(figure).Sized(Vh(24), kit::kHeadingText * 1.2f);
-    nav.carSetupItemsPricePopUp = figure;
+    nav.carSetupItemsPricePopUp = CoinAmount(price, Vh(4.5f), Vh(24)).figure;
     const kit::Box balance = Line(confirm, "Balance", kit::kBodyText * 1.2f, Vh(1));
     balance.Object().GetComponent<engine::gui::Stack>()->justify = engine::gui::Stack::Align::Center;
     Label& have = balance.Text("YOU HAVE", kit::TextStyle::Caption);

@@ -1,5 +1,7 @@
 #include "scenes/menu/MenuWiring.h"
 
+#include <array>
+
 #include "content/sound/SoundBank.h"
 #include "core/CoreSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -61,57 +63,92 @@ void WireOptions(const MenuScreen& m, MenuBehaviours& b) {
     o.sampleSoundFx = sample;
 }
 
+/// Where a browser's view keeps the parts of its panel; a view without a part leaves its field out.
+struct BrowserFields {
+    template <class T>
+    using Field = engine::Ref<T>*;
+
+    Field<Object> panel = nullptr;
+    std::array<Field<SimpleButtonHelper>, 3> tabs{};  ///< Novice, advanced, pro.
+    std::array<Field<Object>, 3> tabArrows{};
+    std::array<Field<Object>, 2> padlocks{};  ///< Advanced, pro.
+    Field<PagingMarker> dots = nullptr;
+    Field<engine::gui::Label> title = nullptr;
+    Field<engine::gui::Label> bestLap = nullptr;
+    std::array<Field<Object>, 3> podium{};  ///< First, second, third.
+    Field<Object> rankLocked = nullptr;
+    Field<Object> infoLocked = nullptr;
+    Field<Object> race = nullptr;  ///< Takes the race button's object.
+};
+
+template <class T, class Part>
+void Wire(engine::Ref<T>* field, Part* part) {
+    if (field) *field = part;
+}
+
+template <class T, class Part, size_t N>
+void Wire(const std::array<engine::Ref<T>*, N>& fields, const std::array<Part*, N>& parts) {
+    for (size_t i = 0; i < N; ++i) Wire(fields[i], parts[i]);
+}
+
+void WireBrowser(const BrowserPanel& p, const BrowserFields& f) {
+    Wire(f.panel, p.panel);
+    Wire(f.tabs, p.tabs);
+    Wire(f.tabArrows, p.tabArrows);
+    Wire(f.padlocks, p.padlocks);
+    Wire(f.dots, p.dots);
+    Wire(f.title, p.title);
+    Wire(f.bestLap, p.bestLap);
+    Wire(f.podium, p.podium);
+    Wire(f.rankLocked, p.rankLocked);
+    Wire(f.infoLocked, p.infoLocked);
+    if (f.race) *f.race = p.race->Object();
+}
+
 void WireChampionship(const MenuScreen& m, MenuBehaviours& b) {
     Navigation_RaceChampionship& v = b.championship;
-    const BrowserPanel& p = m.championship;
-    v.PANEL_RACE_CHAMPIONSHIP = *p.panel;
     v.raceChampionshipPanelManager = *m.notice.manager;
     v.PANEL_RACE_CHAMPIONSHIP_DIFFICULTY_UNLOCKED = *m.notice.panel;
     v.championshipCurrentDifficultyUnlocked = *m.notice.category;
-    v.topBtn_Championship_Novice = *p.tabs[0];
-    v.topBtn_Championship_Advanced = *p.tabs[1];
-    v.topBtn_Championship_Pro = *p.tabs[2];
-    v.topBtn_Championship_Novice_ButtonArrow = *p.tabArrows[0];
-    v.topBtn_Championship_Advanced_ButtonArrow = *p.tabArrows[1];
-    v.topBtn_Championship_Pro_ButtonArrow = *p.tabArrows[2];
-    v.topBtn_Championship_Advanced_Padlock = *p.padlocks[0];
-    v.topBtn_Championship_Pro_Padlock = *p.padlocks[1];
-    v.championshipTracksPaging = *p.dots;
-    v.championshipTrackName = *p.title;
-    v.championshipBestLap = *p.bestLap;
-    v.championship_Rank_PlayerPosition_first = *p.podium[0];
-    v.championship_Rank_PlayerPosition_second = *p.podium[1];
-    v.championship_Rank_PlayerPosition_third = *p.podium[2];
-    v.championship_Rank_PlayerPosition_trackLocked = *p.rankLocked;
-    v.championship_TrackInfo_trackLocked = *p.infoLocked;
-    v.championship_Btn_Race = p.race->Object();
+    WireBrowser(
+        m.championship,
+        {.panel = &v.PANEL_RACE_CHAMPIONSHIP,
+         .tabs = {&v.topBtn_Championship_Novice, &v.topBtn_Championship_Advanced, &v.topBtn_Championship_Pro},
+         .tabArrows = {&v.topBtn_Championship_Novice_ButtonArrow, &v.topBtn_Championship_Advanced_ButtonArrow,
+                       &v.topBtn_Championship_Pro_ButtonArrow},
+         .padlocks = {&v.topBtn_Championship_Advanced_Padlock, &v.topBtn_Championship_Pro_Padlock},
+         .dots = &v.championshipTracksPaging,
+         .title = &v.championshipTrackName,
+         .bestLap = &v.championshipBestLap,
+         .podium = {&v.championship_Rank_PlayerPosition_first, &v.championship_Rank_PlayerPosition_second,
+                    &v.championship_Rank_PlayerPosition_third},
+         .rankLocked = &v.championship_Rank_PlayerPosition_trackLocked,
+         .infoLocked = &v.championship_TrackInfo_trackLocked,
+         .race = &v.championship_Btn_Race});
 }
 
-void WirePracticeAndExtra(const MenuScreen& m, MenuBehaviours& b) {
+void WirePractice(const MenuScreen& m, MenuBehaviours& b) {
     Navigation_RacePractice& v = b.practice;
-    const BrowserPanel& p = m.practice;
-    v.PANEL_RACE_PRACTICE = *p.panel;
-    v.topBtn_Practice_Novice = *p.tabs[0];
-    v.topBtn_Practice_Advanced = *p.tabs[1];
-    v.topBtn_Practice_Pro = *p.tabs[2];
-    v.topBtn_Practice_Novice_ButtonArrow = *p.tabArrows[0];
-    v.topBtn_Practice_Advanced_ButtonArrow = *p.tabArrows[1];
-    v.topBtn_Practice_Pro_ButtonArrow = *p.tabArrows[2];
-    v.topBtn_Practice_Advanced_Padlock = *p.padlocks[0];
-    v.topBtn_Practice_Pro_Padlock = *p.padlocks[1];
-    v.lowerBtn_Practice = p.race->Object();
-    v.practiceTracksPaging = *p.dots;
-    v.practiceTrackName = *p.title;
+    WireBrowser(m.practice,
+                {.panel = &v.PANEL_RACE_PRACTICE,
+                 .tabs = {&v.topBtn_Practice_Novice, &v.topBtn_Practice_Advanced, &v.topBtn_Practice_Pro},
+                 .tabArrows = {&v.topBtn_Practice_Novice_ButtonArrow, &v.topBtn_Practice_Advanced_ButtonArrow,
+                               &v.topBtn_Practice_Pro_ButtonArrow},
+                 .padlocks = {&v.topBtn_Practice_Advanced_Padlock, &v.topBtn_Practice_Pro_Padlock},
+                 .dots = &v.practiceTracksPaging,
+                 .title = &v.practiceTrackName,
+                 .race = &v.lowerBtn_Practice});
+}
 
-    Navigation_RaceExtraTracks& x = b.extra;
-    const BrowserPanel& e = m.extra;
-    x.PANEL_RACE_EXTRA_TRACKS = *e.panel;
-    x.extraTracksTracksPaging = *e.dots;
-    x.extraTracksTrackName = *e.title;
-    x.extraTracksBestLap = *e.bestLap;
-    x.extraTracks_Rank_PlayerPosition_first = *e.podium[0];
-    x.extraTracks_Rank_PlayerPosition_second = *e.podium[1];
-    x.extraTracks_Rank_PlayerPosition_third = *e.podium[2];
+void WireExtra(const MenuScreen& m, MenuBehaviours& b) {
+    Navigation_RaceExtraTracks& v = b.extra;
+    WireBrowser(m.extra, {.panel = &v.PANEL_RACE_EXTRA_TRACKS,
+                          .dots = &v.extraTracksTracksPaging,
+                          .title = &v.extraTracksTrackName,
+                          .bestLap = &v.extraTracksBestLap,
+                          .podium = {&v.extraTracks_Rank_PlayerPosition_first,
+                                     &v.extraTracks_Rank_PlayerPosition_second,
+                                     &v.extraTracks_Rank_PlayerPosition_third}});
 }
 
 /// One builder for every browser and the manager's stepping: one model in the preview at a time.
@@ -124,11 +161,10 @@ void WirePreview(const MenuScreen& m, MenuBehaviours& b) {
     rig.fit->middle = [manager = engine::Ref<TrackPreviewManager>(b.preview)](int track) {
         return manager ? manager->buildPosition[static_cast<size_t>(track)] : engine::Vec3(0);
     };
-    for (TrackBrowserModel* model : {static_cast<TrackBrowserModel*>(&b.championshipModel),
-                                     static_cast<TrackBrowserModel*>(&b.practiceModel)}) {
-        model->trackPreviewLoader = *rig.builder;
+    for (auto* loader : {&b.championshipModel.trackPreviewLoader, &b.practiceModel.trackPreviewLoader,
+                         &b.extraModel.trackPreviewLoader}) {
+        *loader = *rig.builder;
     }
-    b.extraModel.trackPreviewLoader = *rig.builder;
 }
 
 }  // namespace
@@ -137,7 +173,8 @@ void WireMenu(const MenuScreen& screen, MenuBehaviours& b) {
     WireMainMenu(screen, b);
     WireOptions(screen, b);
     WireChampionship(screen, b);
-    WirePracticeAndExtra(screen, b);
+    WirePractice(screen, b);
+    WireExtra(screen, b);
     WirePreview(screen, b);
 }
 

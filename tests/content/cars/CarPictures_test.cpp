@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
+#include "ScenePictures.h"
 #include "content/cars/CarDesigns.h"
 #include "content/cars/CarModel.h"
 #include "content/cars/Wheels.h"
@@ -25,11 +25,6 @@
 using namespace engine;
 
 namespace {
-
-std::string PictureDir() {
-    const char* dir = std::getenv("RAVOLT_PICTURE_DIR");
-    return dir ? dir : "/tmp";
-}
 
 MeshPtr Deck(float size) {
     auto mesh = std::make_shared<Mesh>();

@@ -1,5 +1,5 @@
 #pragma once
-// Race control's tests: an engine on a hand-moved clock with physics, a save store of its own, and a
+// Race control's tests: a test's scene world with sound and physics added, a save store of its own, and a
 // small race scene: twenty car templates (each a car with a timing record and a front "train", without
 // a body: nothing moves them but race control), four grid spots and lane starts, the podium spots, a
 // stand-in for the in-race screen that notes what race control asks of it, a race camera, the ranking
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/GlobalInfo.h"
 #include "core/config/Prefabs.h"
@@ -24,12 +25,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/Label.h"
-#include "engine/host/Engine.h"
 #include "engine/host/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -115,17 +113,10 @@ struct RaceScene {
     engine::Ref<FollowCar> camera;
 };
 
-class RaceControlTest : public ::testing::Test {
+class RaceControlTest : public ::testing::Test, protected SceneWorld {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
     RaceControlTest() {
-        engine::Camera::SetScreenSize({1280, 720});
-        engine::Input::Reset();
-        engine::Time::SetScale(1);
         engine.AddSystem(audio);
-        engine.AddSystem(input);
-        engine.AddSystem(gui);
         engine.AddSystem(physics);
         RegisterRaceResources();
         // The results save the store: into a folder of the test's own.
@@ -136,19 +127,8 @@ protected:
     ~RaceControlTest() override {
         engine.Shutdown();
         engine.RemoveSystem(physics);
-        engine.RemoveSystem(gui);
-        engine.RemoveSystem(input);
         engine.RemoveSystem(audio);
-        engine::Input::Reset();
-        engine::Time::SetScale(1);
         GlobalInfo::PlayerPrefsLoaded = false;
-    }
-
-    void Frames(int n, double dt = kFrame) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(dt);
-            engine.RunFrame();
-        }
     }
 
     /// Loads a race scene named `scene`, with `wire` setting what the scene's wiring would on the spawner,
@@ -222,11 +202,7 @@ protected:
         return ids;
     }
 
-    engine::ManualClock& clock = *new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(&clock)};
     engine::AudioSystem audio{engine::AudioOutput::Null};
-    engine::InputSystem input;
-    engine::gui::GuiSystem gui;
     engine::PhysicsSystem physics;
     TempDir storeFolder{"control"};
 };

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gui/GuiSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Time.h"
-#include "engine/render/Camera.h"
+#include "SceneWorld.h"
 #include "engine/scene/World.h"
 #include "scenes/race/InGameScreen.h"
 
@@ -14,23 +11,13 @@ namespace {
 
 using engine::Object;
 
-TEST(HudSliders, EachFillRunsAlongItsRailToTheValue) {
-    auto ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::gui::GuiSystem gui;
-    engine.AddSystem(gui);
-    engine::Camera::SetScreenSize({1280, 720});
+class HudSliders : public ::testing::Test, protected SceneWorld {};
+
+TEST_F(HudSliders, EachFillRunsAlongItsRailToTheValue) {
     Navigation_InGame* screen = nullptr;
     engine::World::Current().RegisterScene("Pista03", [&] { screen = &scenes::BuildInGameScreen(); });
     engine::World::Current().LoadScene("Pista03");
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(1.0 / 60);
-            engine.RunFrame();
-        }
-    };
-    frames(2);
+    Frames(2);
     ASSERT_NE(screen, nullptr);
     screen->endGameCalled = true;  // the screen's per-frame work leaves the values alone
 
@@ -49,7 +36,7 @@ TEST(HudSliders, EachFillRunsAlongItsRailToTheValue) {
         ASSERT_EQ(s.slider->fill->Object().Parent(), rail) << s.name;
         for (float value : {0.0f, 0.25f, 1.0f}) {
             s.slider->SetValue(value, false);
-            frames(1);
+            Frames(1);
             const engine::Rect r = rail->GetComponent<engine::gui::Layout>()->ScreenRect();
             const engine::Rect f = s.slider->fill->ScreenRect();
             const engine::Rect whole = s.slider->Object().GetComponent<engine::gui::Layout>()->ScreenRect();
@@ -68,9 +55,6 @@ TEST(HudSliders, EachFillRunsAlongItsRailToTheValue) {
             }
         }
     }
-    engine.Shutdown();
-    engine.RemoveSystem(gui);
-    engine::Time::SetScale(1);
 }
 
 }  // namespace

@@ -30,13 +30,8 @@ engine::Ref<engine::gui::Label> Label(Object& parent, std::string_view name) {
 }  // namespace
 
 RaceScreenTest::RaceScreenTest() {
-    engine::Camera::SetScreenSize({1280, 720});
-    engine::Input::Reset();
     engine::Input::SetPlatform("linux");
-    engine::Time::SetScale(1);
-    engine.AddSystem(input);
     engine.AddSystem(physics);
-    engine.AddSystem(gui);
     GlobalInfo::Reset();
     PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((storeFolder / "database.json").string()));
     PlayerPrefsX::SetString("PositionsByTrack", "");  // as the start-up load leaves it
@@ -61,11 +56,7 @@ RaceScreenTest::RaceScreenTest() {
 
 RaceScreenTest::~RaceScreenTest() {
     engine.Shutdown();
-    engine.RemoveSystem(gui);
     engine.RemoveSystem(physics);
-    engine.RemoveSystem(input);
-    engine::Input::Reset();
-    engine::Time::SetScale(1);
 }
 
 void RaceScreenTest::LoadRace(const std::string& scene) {
@@ -79,19 +70,6 @@ void RaceScreenTest::LoadRace(const std::string& scene) {
     guide = player.GetComponent<WayFollow>();
     timer = player.GetComponent<OfficialTimer>();
     music = MusicControl::Instance();
-}
-
-void RaceScreenTest::Frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) {
-        clock.Advance(dt);
-        engine.RunFrame();
-    }
-}
-
-void RaceScreenTest::RunGame(double seconds) {
-    const double until = engine::Time::GameTime() + seconds;
-    for (int i = 0; i < 100000 && engine::Time::GameTime() < until && engine::Time::Scale() > 0; ++i)
-        Frames(1);
 }
 
 void RaceScreenTest::Feed(engine::InputEvent e) {

@@ -2,7 +2,7 @@
 // A race scene small enough to read: the in-race screen with its panels, labels and throttle slider on
 // a 1280x720 canvas, the in-race model, race control with twenty car templates (a car, its guide and
 // its timing record, without a body: nothing moves them), grid and podium spots, and the race music,
-// on an engine with input, physics and the GUI, a hand-moved clock, and a save store of its own.
+// in a test's scene world with physics added, and a save store of its own.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneWorld.h"
 #include "TempDir.h"
 #include "core/CoreFixture.h"
 #include "core/HandOffs.h"
@@ -20,12 +21,8 @@
 #include "core/loading/Navigation_Loading.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Canvas.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/Layout.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/WheelCollider.h"
@@ -39,9 +36,8 @@
 #include "race/screens/Functionality_InGame.h"
 #include "race/screens/Navigation_InGame.h"
 
-class RaceScreenTest : public ::testing::Test {
+class RaceScreenTest : public ::testing::Test, protected SceneWorld {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
     /// The slider's bar: 100 x 500 pixels at the right, its centre at (1180, 360); the thumb 80 high.
     /// With the 60-pixel inset the thumb's centre runs from 210 to 510.
     static constexpr float kBarX = 1180, kLow = 210, kHigh = 510;
@@ -52,10 +48,6 @@ protected:
     /// Loads a race scene of this name, built by BuildRace, and runs its first frame: race control puts
     /// the player's car on the grid.
     void LoadRace(const std::string& scene);
-    /// Frames of `dt` real seconds each.
-    void Frames(int n, double dt = kFrame);
-    /// Frames until `seconds` of game time have passed, or the game stands still.
-    void RunGame(double seconds);
     void Feed(engine::InputEvent e);
     void PointerDown(engine::Vec2 at);
     void PointerUp(engine::Vec2 at);
@@ -68,12 +60,7 @@ protected:
     static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveSelf(); }
 
     TempDir storeFolder{"race"};
-    std::unique_ptr<engine::ManualClock> ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    engine::InputSystem input;
     engine::PhysicsSystem physics;
-    engine::gui::GuiSystem gui;
 
     // The race scene's parts, set by LoadRace.
     Navigation_InGame* screen = nullptr;
