@@ -48,6 +48,7 @@ void CardFace(Object& card) {
     faceSprite.shape = engine::gui::Sprite::Shape::Rounded;
     faceSprite.cornerRadius = kRadius;
     faceSprite.color = theme::kPanel;
+    edge.coveredBy = faceSprite;
 }
 
 }  // namespace
