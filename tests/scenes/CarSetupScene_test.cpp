@@ -15,6 +15,8 @@
 #include "core/loading/Navigation_Loading.h"
 #include "core/store/PlayerPrefsX.h"
 #include "core/store/SaveFile.h"
+#include "engine/gui/Layout.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "race/garage/CarModelHelper.h"
 #include "race/garage/Functionality_CarSetup.h"
@@ -215,3 +217,19 @@ TEST_F(CarSetupSceneTest, AnEquippedPrizeCarShowsEquippedWithoutALock) {
 }
 
 }  // namespace
+
+TEST_F(CarSetupSceneTest, TheBarsLegendStaysInsideItsCardAtEveryShapeOfScreen) {
+    Open();
+    const Object& legend = *nav->carSetup_LowerCenter_Info;
+    for (const engine::Vec2 screen : {engine::Vec2(800, 480), engine::Vec2(1024, 768),
+                                      engine::Vec2(1280, 720), engine::Vec2(2560, 1080)}) {
+        engine::Camera::SetScreenSize(screen);
+        Frames(1);
+        const engine::Rect row = legend.GetComponent<engine::gui::Layout>()->ScreenRect();
+        for (size_t i = 0; i < legend.ChildCount(); ++i) {
+            const engine::Rect key = legend.Child(i).GetComponent<engine::gui::Layout>()->ScreenRect();
+            EXPECT_LE(key.x + key.w, row.x + row.w + 0.5f)
+                << legend.Child(i).Name() << " " << i << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}

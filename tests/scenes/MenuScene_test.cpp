@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -269,6 +270,36 @@ TEST_F(MenuSceneTest, TheCategoryNoticeSlidesInOverTheChampionshipWhichStaysTheM
     EXPECT_LT(glm::length(frame->Offset()), 1.0f) << "the notice stands in the middle of the screen";
     EXPECT_EQ(champ.championshipCurrentDifficultyUnlocked->Text(), "PRO");
     EXPECT_EQ(Menu().mainMenuPanelManager->currentPanel.Get(), champ.PANEL_RACE_CHAMPIONSHIP.Get());
+}
+
+TEST_F(MenuSceneTest, EveryDialogCentresItsRowOfButtonsInItsCard) {
+    // The exit and rate-us dialogs and the category notice: the title and lines stand centred, and so
+    // must the buttons under them, at a wide screen and at 4:3.
+    for (const engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(1024, 768)}) {
+        engine::Camera::SetScreenSize(screen);
+        Frames(1);
+        int rows = 0;
+        for (const auto& root : engine::World::Current().Roots()) {
+            for (auto* layout : root->GetComponentsInChildren<engine::gui::Layout>(true)) {
+                const Object& buttons = layout->Object();
+                Object* card = buttons.Parent();
+                if (buttons.Name() != "Buttons" || !card || card->Name() != "Card") continue;
+                ++rows;
+                float left = INFINITY, right = -INFINITY;
+                for (size_t i = 0; i < buttons.ChildCount(); ++i) {
+                    auto* button = buttons.Child(i).GetComponent<engine::gui::Layout>();
+                    if (!button || !button->Object().ActiveSelf()) continue;
+                    const engine::Rect r = button->ScreenRect();
+                    left = std::min(left, r.x);
+                    right = std::max(right, r.x + r.w);
+                }
+                const float middle = card->GetComponent<engine::gui::Layout>()->ScreenRect().Center().x;
+                EXPECT_NEAR((left + right) / 2, middle, 1.0f)
+                    << card->Parent()->Parent()->Name() << " at " << screen.x << "x" << screen.y;
+            }
+        }
+        EXPECT_EQ(rows, 3) << "the exit, rate-us and category dialogs";
+    }
 }
 
 TEST_F(MenuSceneTest, ThePreviewTurnsByItsCameraSoItsMergedModelStandsStill) {

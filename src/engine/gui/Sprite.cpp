@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Object.h"
+
 namespace engine::gui {
 namespace {
 
@@ -36,7 +38,7 @@ const TexturePtr& DiscTexture() {
     return texture;
 }
 
-void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border, float scale) {
+void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border, float scale, bool middle) {
     // Screen sizes of the borders, shrunk together where the rectangle is smaller than both.
     float left = border.x * scale, bottom = border.y * scale, right = border.z * scale,
           top = border.w * scale;
@@ -60,7 +62,7 @@ void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border,
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            if (cell.w <= 0 || cell.h <= 0) continue;
+            if (cell.w <= 0 || cell.h <= 0 || (!middle && row == 1 && col == 1)) continue;
             AppendQuad(mesh, cell, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
         }
     }
@@ -68,7 +70,12 @@ void AppendNineSlice(Mesh& mesh, Rect p, Rect uv, Vec2 textureSize, Vec4 border,
 
 Sprite::Built Sprite::Wanted(float screenHeight) const {
     Built b{texture.get(), shape, 0, slice, sliceScale, uv};
-    if (shape == Shape::Rounded) b.radius = cornerRadius.Resolve(screenHeight);
+    if (shape == Shape::Rounded) {
+        b.radius = cornerRadius.Resolve(screenHeight);
+        const Sprite* cover = coveredBy.Get();
+        b.hollow = cover && cover->shape == Shape::Rounded && cover->color.a >= 1 && cover->Enabled() &&
+                   cover->Object().ActiveInHierarchy();
+    }
     return b;
 }
 
@@ -94,8 +101,8 @@ void Sprite::Rebuild(Mesh& mesh, Material& material, Rect local, float screenHei
             const TexturePtr& round = RoundedTexture();
             material.texture = round;
             const Vec2 size(round->Width(), round->Height());
-            AppendNineSlice(mesh, local, {0, 0, 1, 1}, size, Vec4(kShapeRadius),
-                            built_.radius / kShapeRadius);
+            AppendNineSlice(mesh, local, {0, 0, 1, 1}, size, Vec4(kShapeRadius), built_.radius / kShapeRadius,
+                            !built_.hollow);
             break;
         }
         case Shape::Disc:

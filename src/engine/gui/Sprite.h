@@ -29,6 +29,10 @@ public:
     Vec4 slice{0};
     float sliceScale = 1;  ///< Screen pixels for each texture pixel of the borders.
     Rect uv{0, 0, 1, 1};   ///< The part of the texture drawn, in texture fractions from the bottom left.
+    /// For Shape::Rounded: a rounded sprite drawn over this one whose middle slice is this one's (a card's
+    /// face 1 pixel inside its edge, its radius 1 pixel less). While that one is opaque and shown, this
+    /// one leaves its middle out: no pixel of it would show, and on a software renderer each costs.
+    Ref<Sprite> coveredBy;
 
 protected:
     void Rebuild(Mesh& mesh, Material& material, Rect local, float screenHeight) override;
@@ -42,6 +46,7 @@ private:
         Vec4 slice{0};
         float sliceScale = 1;
         Rect uv{};
+        bool hollow = false;  ///< The middle slice left out.
         bool operator==(const Built&) const = default;
     };
     Built Wanted(float screenHeight) const;
@@ -50,7 +55,9 @@ private:
 
 /// Appends a nine-sliced quad: `border` in texture pixels (left, bottom, right, top) of a texture of
 /// `textureSize`, drawn `scale` screen pixels a texture pixel; borders shrink to fit a small rectangle.
-void AppendNineSlice(Mesh& mesh, Rect position, Rect uv, Vec2 textureSize, Vec4 border, float scale);
+/// Without `middle`, the middle slice is left out: a frame.
+void AppendNineSlice(Mesh& mesh, Rect position, Rect uv, Vec2 textureSize, Vec4 border, float scale,
+                     bool middle = true);
 
 /// The shared textures of the drawn shapes: a round-cornered square for nine-slicing (corner radius
 /// kShapeRadius texture pixels) and a disc. White, the edge smoothed.

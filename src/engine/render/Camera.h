@@ -30,6 +30,9 @@ public:
     Clear clear = Clear::Sky;
     Color background{0.1f, 0.12f, 0.2f, 1};
     Rect viewport{0, 0, 1, 1};  ///< Part of the screen, in fractions.
+    /// Where the frame has no multisampling: 2 or 4 draws the view at that many times its pixels each way
+    /// and filters it down, so that fine detail in a small view keeps still as it moves; 1 draws it as is.
+    int supersample = 1;
 
     /// Size of the screen (or render target) in pixels.
     static Vec2 ScreenSize();

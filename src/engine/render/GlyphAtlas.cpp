@@ -9,6 +9,9 @@ namespace {
 constexpr double kFar = 1e20;
 constexpr int kMaxSize = 4096;
 constexpr int kSolidSize = 8;
+/// The solid block's cell: its ink fills the lower left, and no glyph comes nearer than an 8-texel mip
+/// block, so small text (drawn from the coarser mips) never reads the block as ink beside its first letters.
+constexpr int kSolidCell = 2 * kSolidSize;
 
 /// Squared distance from each cell to the nearest cell where f is 0 (Felzenszwalb and Huttenlocher).
 void DistanceTransform1D(const double* f, int n, double* d, int* v, double* z) {
@@ -56,8 +59,8 @@ GlyphAtlas::GlyphAtlas() : alpha_(static_cast<size_t>(width_) * height_, 0) {
     for (int y = 0; y < kSolidSize; ++y) {
         std::fill_n(alpha_.begin() + y * width_, kSolidSize, uint8_t{255});
     }
-    shelfX_ = kSolidSize + 1;
-    shelfHeight_ = kSolidSize;
+    shelfX_ = kSolidCell;
+    shelfHeight_ = kSolidCell - 1;  // the next shelf starts at kSolidCell
     dirty_ = true;
     texture_ = Texture::FromPixels(1, 1, {255, 255, 255, 0});
     Flush();

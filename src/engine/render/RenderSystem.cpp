@@ -14,6 +14,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayCulling.h"
+#include "engine/render/ScaledView.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/scene/Object.h"
@@ -61,6 +62,8 @@ struct RenderSystem::Impl {
     GpuCache cache;
     StaticBatcher batcher;
     FrameTarget target;
+    ScaledView scaledView;      ///< For a camera that asks for more detail than an unsampled frame has.
+    bool multisampled = false;  ///< This frame.
     GlState gl;
     unsigned emptyVao = 0;
     int64_t frames = 0;
@@ -104,6 +107,7 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     target.Begin(context, size, std::min(samples, static_cast<int>(maxSamples)));
+    multisampled = std::min(samples, static_cast<int>(maxSamples)) > 0;
     // Each chunk goes to the GPU as it is merged, so its arrays are gone before the next is made.
     batcher.Update(MeshRenderer::AllActive(), [this](const MeshPtr& mesh) { cache.Mesh(mesh); });
 
@@ -126,6 +130,9 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     camera = &cam;
     cameraPixels = ToPixels(cam.PixelRect());
     if (cameraPixels.w <= 0 || cameraPixels.h <= 0) return;
+    // Unsampled, the frame is the framebuffer it resolves to.
+    const bool scaled = (cam.supersample == 2 || cam.supersample == 4) && !multisampled;
+    if (scaled) cameraPixels = scaledView.Begin(gl, target.Resolved(), cameraPixels, cam.supersample);
     viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
     eye = cam.Object().Position();
     forward = cam.Object().Forward();
@@ -187,6 +194,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     Draw(transparent, Pass::Transparent);
     DropHiddenOverlays();
     Draw(overlay, Pass::Overlay);
+    if (scaled) scaledView.Finish(gl, target.Resolved());
 }
 
 void RenderSystem::Impl::DropHiddenOverlays() {

@@ -1,6 +1,7 @@
 #include "scenes/garage/CarSetupPanels.h"
 
 #include <array>
+#include <cstring>
 
 #include "content/GarageArt.h"
 #include "race/garage/Navigation_CarSetup.h"
@@ -130,7 +131,9 @@ void Key(const kit::Box& row, engine::Color color, const char* text) {
     sprite.color = color;
     Label& label = row.Text(text, kit::TextStyle::Caption);
     label.align = engine::TextAlign::Left;
-    kit::Place(label).Sized(Vh(15), kit::kCaptionText * 1.2f);
+    // A share of the row as long as its text: on a 4:3 screen the card is narrow for its height, and
+    // widths in screen heights would run the last key past its edge.
+    kit::Place(label).Sized(Px(0), kit::kCaptionText * 1.2f).Flex(static_cast<float>(std::strlen(text)));
 }
 
 }  // namespace

@@ -207,11 +207,11 @@ Box Box::Row(std::string_view name, Length spacing) const {
 
 Box Box::Card(std::string_view name) const {
     Box card = Area(name);
-    RoundedSprite(card.Object(), theme::kHairline, kRadius + Px(1));
+    Sprite& edge = RoundedSprite(card.Object(), theme::kHairline, kRadius + Px(1));
     engine::Object& face = Child(card.Object(), "Face");
     face.GetComponent<engine::gui::Layout>()->Fill(Px(1));
     face.GetComponent<engine::gui::Layout>()->ignoreStack = true;
-    RoundedSprite(face, theme::kPanel);
+    edge.coveredBy = RoundedSprite(face, theme::kPanel);
     return Box(Box(face).Area("Content", kMargin).Object(), &card.Object());
 }
 

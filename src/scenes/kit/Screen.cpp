@@ -48,6 +48,7 @@ void CardFace(Object& card) {
     faceSprite.shape = engine::gui::Sprite::Shape::Rounded;
     faceSprite.cornerRadius = kRadius;
     faceSprite.color = theme::kPanel;
+    edge.coveredBy = faceSprite;
 }
 
 }  // namespace
@@ -142,7 +143,8 @@ kit::Dialog Screen::Dialog(std::string_view title) const {
     body.Layout().Band(0.5f, Px(0));
     Box buttons = column.Row("Buttons", kGap);
     buttons.Layout().Band(0.5f, kTarget);
-    buttons.Object().GetComponent<Stack>()->justify = Stack::Align::End;
+    // Under the centred title and lines, the row sits centred too; the main action still comes last.
+    buttons.Object().GetComponent<Stack>()->justify = Stack::Align::Center;
     return kit::Dialog(root, body.Object(), buttons.Object());
 }
 

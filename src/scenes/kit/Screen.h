@@ -39,7 +39,7 @@ private:
 };
 
 /// A dialog: a card in the middle of the screen with a title, lines of text and a row of buttons
-/// along its bottom, the main one last (bottom right).
+/// centred along its bottom, the main one last (at the right of the row).
 class Dialog : public Box {
 public:
     Dialog(engine::Object& root, engine::Object& body, engine::Object& buttons)

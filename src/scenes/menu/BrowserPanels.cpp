@@ -1,5 +1,5 @@
 // The browsers of the built-in tracks: the category tabs (with the selected tab's arrow mark and the
-// padlocks of closed categories), the track's 3D preview between the paging arrows with its page dots,
+// padlocks of closed categories), the track's 3D preview over its page dots between the paging arrows,
 // the track's title, best lap and podium, the lock marks, and the race button bottom right.
 
 #include <algorithm>
@@ -52,19 +52,21 @@ void AddTabs(const kit::Box& body, engine::Behaviour& view, BrowserPanel& panel)
     }
 }
 
-/// The preview's card: the area the track's model is drawn into, an arrow at each side, dots under it.
+/// The preview's card: the area the track's model is drawn into, and under it the page dots between the
+/// two arrows, so that the track's view takes the card's whole width.
 void AddPreview(const kit::Box& area, engine::Behaviour& view, const BrowserLook& look, BrowserPanel& panel) {
     kit::Box card = area.Card("Preview");
-    kit::Box dots = card.Area("Dots");
-    dots.Layout().Band(0, Vh(4));
+    kit::Box foot = card.Area("Foot");
+    foot.Layout().Band(0, kit::kTarget);
+    kit::Box dots = foot.Area("Dots");
     panel.dots = &dots.PageDots(look.pages);
     kit::Box stage = card.Area("Stage");
-    stage.Layout().Fill(kit::kTarget + kit::kGap, Vh(4) + kit::kGap, kit::kTarget + kit::kGap, Px(0));
+    stage.Layout().Fill(Px(0), kit::kTarget + kit::kGap, Px(0), Px(0));
     panel.preview = &stage.Object();
-    SimpleButtonHelper& down = card.IconButton(Icon::ArrowLeft, "PageDown");
+    SimpleButtonHelper& down = foot.IconButton(Icon::ArrowLeft, "PageDown");
     kit::PinTo(down, {0, 0.5f});
     down.Calls(view, look.pageDown);
-    SimpleButtonHelper& up = card.IconButton(Icon::ArrowRight, "PageUp");
+    SimpleButtonHelper& up = foot.IconButton(Icon::ArrowRight, "PageUp");
     kit::PinTo(up, {1, 0.5f});
     up.Calls(view, look.pageUp);
 }

@@ -27,6 +27,8 @@ void ViewportOnFrames::OnLateFrame() {
     const std::optional<float> fitted =
         camera ? kit::FitViewportTo(*camera, NearestFrame(frames)) : std::nullopt;
     if (!fitted) return;
+    const float height = camera->PixelRect().h;
+    camera->supersample = height >= detailHeight ? 1 : height * 2 >= detailHeight ? 2 : 4;
     const float aspect = *fitted;
     if (fieldFor) {
         camera->fieldOfView = fieldFor(aspect);

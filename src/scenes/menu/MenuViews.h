@@ -25,6 +25,10 @@ public:
     float wideAspect = 1;                             ///< Width over height at which fieldOfView holds.
     /// Gives the vertical field of view for a frame's aspect instead, when set.
     std::function<float(float aspect)> fieldFor;
+    /// Pixels: a view less high than this is drawn at 2 or 4 times its pixels each way, the fewer that
+    /// reaches it, and filtered down where the frame is not multisampled (0: never), so that its fine
+    /// detail keeps still as it turns.
+    float detailHeight = 0;
 
     void OnLateFrame() override;
 };

@@ -94,6 +94,9 @@ TrackPreviewRig BuildTrackPreview(std::vector<engine::Ref<engine::Object>> frame
     rig.camera = &camera;
     auto& view = lens.AddComponent<ViewportOnFrames>();
     view.frames = std::move(frames);
+    // The rails and lane lines are a pixel or two across in a view of a small screen; a large one has
+    // the pixels for them already.
+    view.detailHeight = 640;
 
     auto& fit = table.AddComponent<PreviewFit>();
     fit.builder = *rig.builder;

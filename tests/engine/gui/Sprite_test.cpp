@@ -84,3 +84,35 @@ TEST_F(GuiTest, CopiedRowsDrawAndClickOnTheirOwn) {
 }
 
 }  // namespace
+
+TEST_F(GuiTest, AnEdgeUnderAnOpaqueFaceLeavesOutTheMiddleThatTheFaceHides) {
+    // A card: a faint edge and a navy face a pixel inside it. The edge's middle would cost its pixels
+    // for nothing while the face over it is opaque; once the face fades or hides, it shows again.
+    Object& card = Box("Card", {0, 0, 300, 200});
+    auto& edge = card.AddComponent<gui::Sprite>();
+    edge.shape = gui::Sprite::Shape::Rounded;
+    edge.cornerRadius = gui::Px(17);
+    Object& face = Object::Create("Face", &card);
+    face.AddComponent<gui::Layout>().Fill(gui::Px(1));
+    auto& faceSprite = face.AddComponent<gui::Sprite>();
+    faceSprite.shape = gui::Sprite::Shape::Rounded;
+    faceSprite.cornerRadius = gui::Px(16);
+    edge.coveredBy = faceSprite;
+    const struct {
+        const char* state;
+        float faceAlpha;
+        bool faceShown;
+        size_t edgeQuads;
+    } cases[] = {
+        {"opaque face", 1, true, 8},
+        {"fading face", 0.5f, true, 9},
+        {"hidden face", 1, false, 9},
+        {"opaque again", 1, true, 8},
+    };
+    for (const auto& c : cases) {
+        faceSprite.color.a = c.faceAlpha;
+        face.SetActive(c.faceShown);
+        gui::LayOutAll();
+        EXPECT_EQ(edge.Renderer()->mesh->indices.size(), c.edgeQuads * 6) << c.state;
+    }
+}

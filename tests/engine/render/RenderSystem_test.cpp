@@ -111,6 +111,30 @@ TEST_F(RenderSystemTest, MultisamplingSmoothsEdges) {
     }
 }
 
+TEST_F(RenderSystemTest, ASupersampledViewSmoothsEdgesOverWhatWasDrawnUnderIt) {
+    // A view over another camera's blue, clearing only its depth: drawn at 2 or 4 times its pixels, its
+    // edges come out smooth without multisampling, and the blue around them stays as it was.
+    Camera& under = FrontCamera();
+    under.background = {0, 0, 1, 1};
+    Camera& view = PlaceCamera({0, 0, -5}, {0, 0, 0});
+    view.clear = Camera::Clear::DepthOnly;
+    view.depth = 1;
+    view.viewport = {0.25f, 0, 0.75f, 1};
+    Place("Tilted", Panel(3, 3), Material::MakeUnlit({1, 1, 1, 1}), {0, 0, 0}, {0, 0, 20});
+    renderer->SetMultisampling(0);
+    for (int scale : {1, 2, 4}) {
+        view.supersample = scale;
+        const Image image = renderer->Capture();
+        int partial = 0;
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            partial += image.rgba[i] > 10 && image.rgba[i] < 245;
+        EXPECT_EQ(partial > 50, scale > 1) << "at " << scale << ": " << partial << " edge pixels in between";
+        EXPECT_EQ(Center(image).r, 255) << scale;
+        ExpectNear(PixelAt(image, kWidth - 4, 4), {0, 0, 255}, 1, "the blue under the view");
+        ExpectNear(PixelAt(image, 4, 4), {0, 0, 255}, 1, "the blue beside it");
+    }
+}
+
 TEST_F(RenderSystemTest, HalfTransparentQuadBlendsInLinearLight) {
     FrontCamera();
     Place("White", Panel(4, 6), Material::MakeUnlit({1, 1, 1, 1}), {-2, 0, 1});
