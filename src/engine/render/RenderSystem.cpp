@@ -14,6 +14,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayCulling.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/scene/Object.h"
@@ -63,6 +64,7 @@ struct RenderSystem::Impl {
     FrameTarget target;
     GlState gl;
     unsigned emptyVao = 0;
+    std::unique_ptr<PostProcessing> effects;
     int64_t frames = 0;
     RenderStats* stats = nullptr;
 
@@ -78,7 +80,10 @@ struct RenderSystem::Impl {
     std::array<const Material*, static_cast<size_t>(Program::Count)> lastMaterial{};
     std::array<const Mat4*, static_cast<size_t>(Program::Count)> lastModel{};
 
-    explicit Impl(float anisotropy) : cache(anisotropy) { glGenVertexArrays(1, &emptyVao); }
+    explicit Impl(float anisotropy) : cache(anisotropy) {
+        glGenVertexArrays(1, &emptyVao);
+        effects = std::make_unique<PostProcessing>(cache, gl, emptyVao);
+    }
     ~Impl() { glDeleteVertexArrays(1, &emptyVao); }
 
     void Frame(GraphicsContext& context, RenderStats& frameStats, int samples);
@@ -103,7 +108,8 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     if (samples < 0) samples = context.HardwareAccelerated() ? 4 : 0;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    target.Begin(context, size, std::min(samples, static_cast<int>(maxSamples)));
+    samples = std::min(samples, static_cast<int>(maxSamples));
+    target.Begin(context, size, samples);
     // Each chunk goes to the GPU as it is merged, so its arrays are gone before the next is made.
     batcher.Update(MeshRenderer::AllActive(), [this](const MeshPtr& mesh) { cache.Mesh(mesh); });
 
@@ -111,7 +117,12 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     gl.SetDepth(true, true);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Camera* cam : Camera::AllByDepth()) DrawCamera(*cam);
+    effects->BeginFrame(target.Drawing(), samples > 0, frameStats);
+    for (const Camera* cam : Camera::AllByDepth()) {
+        DrawCamera(*cam);
+        effects->AfterCamera(*cam, cameraPixels);
+    }
+    effects->EndFrame();
 
     frameStats.meshUploads = static_cast<int>(cache.MeshUploads() - meshUploads);
     frameStats.textureUploads = static_cast<int>(cache.TextureUploads() - textureUploads);
