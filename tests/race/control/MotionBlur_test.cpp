@@ -159,6 +159,18 @@ TEST_F(MotionBlurTest, AStillObjectStaysSharpAndAMovingOneSmearsAcrossItsEdge) {
     }
 }
 
+TEST_F(MotionBlurTest, TheRendererGetsBackTheMaterialItHadWhenTheMotionWasDrawn) {
+    // A car is painted after its parts have started: the paint is what comes back, not the first material.
+    const MaterialPtr paint = Material::MakeLit(Color::FromHex(0xd02020));
+    cube->material = paint;
+    FrameMoving({0.2f, 0, 0}, MotionBlurEffect::Output::Full);
+    EXPECT_EQ(cube->material, paint);
+    blur->UseStretchMaterial();
+    EXPECT_EQ(cube->material, blur->m_stretchMaterial);
+    blur->SetEnabled(false);
+    EXPECT_EQ(cube->material, paint) << "disabled while standing in, it gives the material back";
+}
+
 TEST_F(MotionBlurTest, TheEffectTakesItsMotionTargetFromThePoolAndGivesItBack) {
     EXPECT_EQ(effect->m_velocityCamera->Object().Name(), "Velocity Camera (Auto-generated)");
     EXPECT_FALSE(effect->m_velocityCamera->Object().ActiveInHierarchy());
