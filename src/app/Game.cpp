@@ -58,6 +58,15 @@ void ApplyAddresses() {
     }
 }
 
+/// Whether the race cameras blur: "0" turns it off, "motion" shows what blurs.
+void ApplyMotionBlur() {
+    CoreSettings& core = CoreSettings::Current();
+    if (const char* blur = std::getenv("RAVOLT_MOTION_BLUR")) {
+        core.motionBlur = std::string_view(blur) != "0";
+        core.motionBlurShowsMotion = std::string_view(blur) == "motion";
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> PrepareGame(const Settings& settings) {
@@ -67,6 +76,7 @@ std::optional<std::string> PrepareGame(const Settings& settings) {
     }
     if (auto problem = ApplySecrets()) return problem;
     ApplyAddresses();
+    ApplyMotionBlur();
     std::string error;
     CallerFolder();  // taken before the data folder becomes the working directory
     if (!engine::Device::UseDataFolder(FromCaller(settings.dataDir).string(), error))

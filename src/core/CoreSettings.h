@@ -36,6 +36,11 @@ struct CoreSettings {
     std::string makerSiteUrl;
     /// The maker's social-network page, which the main menu's like-us opens; empty: the entry is hidden.
     std::string socialPageUrl;
+    /// The race cameras smear what passes them fast (RAVOLT_MOTION_BLUR=0 turns it off).
+    bool motionBlur = true;
+    /// The race cameras show the motion that the blur follows instead of the picture, mid-grey where
+    /// nothing moves (RAVOLT_MOTION_BLUR=motion), to see what blurs.
+    bool motionBlurShowsMotion = false;
     /// The e-mail saved with the options of a player who gave none; may stay empty.
     std::string placeholderEmail;
 

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
+#include "race/control/MotionBlurEffect.h"
 #include "race/control/OfficialTimer.h"
 
 namespace bench {
@@ -20,6 +21,35 @@ constexpr double kSettle = 5;  ///< Virtual seconds of race before the drawn fra
 bool RaceOver() {
     const OfficialTimer* timer = PlayerTimer();
     return timer && timer->finish;
+}
+
+/// The race camera's motion blur; none when the setting left it out.
+MotionBlurEffect* RaceCameraBlur() {
+    engine::Object* camera = engine::Object::Find("Main Camera");
+    return camera ? camera->GetComponent<MotionBlurEffect>() : nullptr;
+}
+
+struct Drawn {
+    int frames = 0;
+    double wall = 0;                  ///< s.
+    double calls = 0, triangles = 0;  ///< Summed over the frames.
+};
+
+/// Draws up to `seconds` of race, stopping when it is over.
+Drawn DrawRace(drive::Driver& driver, engine::RenderSystem& render, double seconds) {
+    Drawn drawn;
+    render.SetDrawing(true);
+    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames && !RaceOver(); ++f) {
+        driver.Frame();
+        drawn.calls += render.LastFrameStats().drawCalls;
+        drawn.triangles += static_cast<double>(render.LastFrameStats().triangles);
+        ++drawn.frames;
+    }
+    drawn.wall = SecondsSince(start);
+    render.SetDrawing(false);
+    return drawn;
 }
 
 }  // namespace
@@ -50,25 +80,25 @@ bool MeasureRaceFigures(const RaceFiguresPlan& plan, RaceFigures& figures, std::
     if (plan.drawnSeconds > 0) {
         std::fprintf(stderr, "drawing %.0f s of race on %s\n", plan.drawnSeconds,
                      SceneOf(plan.track).c_str());
-        render.SetDrawing(true);
-        const int frames = static_cast<int>(plan.drawnSeconds * 60 + 0.5);
-        double calls = 0, triangles = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < frames && !RaceOver(); ++f) {
-            driver->Frame();
-            calls += render.LastFrameStats().drawCalls;
-            triangles += static_cast<double>(render.LastFrameStats().triangles);
-            ++figures.framesDrawn;
-        }
-        const double wall = SecondsSince(start);
-        render.SetDrawing(false);
+        const Drawn drawn = DrawRace(*driver, render, plan.drawnSeconds);
         std::ostringstream ignored;
         if (!plan.shot.empty() && !driver->Run({.name = "shot", .args = {plan.shot}}, ignored, error))
             return false;
-        if (figures.framesDrawn > 0) {
-            figures.framesPerSecond = figures.framesDrawn / wall;
-            figures.drawCalls = calls / figures.framesDrawn;
-            figures.triangles = triangles / figures.framesDrawn;
+        figures.framesDrawn = drawn.frames;
+        if (drawn.frames > 0) {
+            figures.framesPerSecond = drawn.frames / drawn.wall;
+            figures.drawCalls = drawn.calls / drawn.frames;
+            figures.triangles = drawn.triangles / drawn.frames;
+        }
+        // The same stretch of race again with the blur switched off, for what the blur costs.
+        if (MotionBlurEffect* blur = RaceCameraBlur()) {
+            figures.blurred = true;
+            blur->SetEnabled(false);
+            std::fprintf(stderr, "drawing %.0f s of race without the motion blur\n", plan.drawnSeconds);
+            const Drawn plain = DrawRace(*driver, render, plan.drawnSeconds);
+            blur->SetEnabled(true);
+            figures.framesDrawnNoBlur = plain.frames;
+            if (plain.frames > 0) figures.framesPerSecondNoBlur = plain.frames / plain.wall;
         }
     }
 
@@ -107,8 +137,13 @@ void PrintRaceFigures(const RaceFiguresPlan& plan, const RaceFigures& f) {
                 f.renderer.empty() ? "(the graphics driver did not say)" : f.renderer.c_str());
     Row("measure", "value", "target", "met");
     const bool drawn = f.framesDrawn > 0, stepped = f.headlessMeasured > 0;
-    Figure("frames a second, race camera, drawn", f.framesPerSecond, 1, "120", drawn,
-           f.framesPerSecond >= 120);
+    Figure(f.blurred ? "frames a second, race camera, drawn, blur on" : "frames a second, race camera, drawn",
+           f.framesPerSecond, 1, "120", drawn, f.framesPerSecond >= 120);
+    const bool plain = f.framesDrawnNoBlur > 0;
+    Figure("frames a second, race camera, drawn, blur off", f.framesPerSecondNoBlur, 1, "120", plain,
+           f.framesPerSecondNoBlur >= 120);
+    const double cost = plain && drawn ? 1000 / f.framesPerSecond - 1000 / f.framesPerSecondNoBlur : 0;
+    Figure("motion blur's cost per frame, ms", cost, 2, "", plain && drawn, true);
     Figure("draw calls per frame", f.drawCalls, 0, "", drawn, true);
     Figure("triangles drawn per frame", f.triangles, 0, "", drawn, true);
     Figure("race seconds a wall second, headless", f.raceSecondsPerSecond, 1, "1000", stepped,
@@ -116,9 +151,9 @@ void PrintRaceFigures(const RaceFiguresPlan& plan, const RaceFigures& f) {
     Figure("process start to first race frame, s", f.firstFrame, 3, "1", true, f.firstFrame <= 1);
     Figure("peak resident memory, MiB", f.peakMiB, 1, "150", true, f.peakMiB < 150);
     std::printf(
-        "(frames drawn: %d over %.1f s of race; headless: %.1f s of race; time scale 6, 60 frames a "
-        "second of virtual time)\n\n",
-        f.framesDrawn, f.framesDrawn * kFrame, f.headlessMeasured);
+        "(frames drawn: %d over %.1f s of race, then %d without the blur; headless: %.1f s of race; time "
+        "scale 6, 60 frames a second of virtual time)\n\n",
+        f.framesDrawn, f.framesDrawn * kFrame, f.framesDrawnNoBlur, f.headlessMeasured);
 }
 
 }  // namespace bench

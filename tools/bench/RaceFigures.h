@@ -1,6 +1,7 @@
 #pragma once
 // The race's figures on one track: start-up to the first race frame, frames a second drawn from the
-// race camera, race seconds a wall second without drawing, and the process's peak memory.
+// race camera with its motion blur and without, race seconds a wall second without drawing, and the
+// process's peak memory.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@ namespace bench {
 struct RaceFiguresPlan {
     int track = 0;                 ///< Built-in track, 0 to 19.
     uint32_t seed = 7;             ///< The game's random seed.
-    double drawnSeconds = 10;      ///< Virtual seconds of race drawn for the frame rate; 0: none.
+    double drawnSeconds = 10;      ///< Virtual seconds of race drawn for each frame rate; 0: none.
     double headlessSeconds = 120;  ///< Virtual seconds of race stepped without drawing; 0: none.
     std::string shot;              ///< Where to write the last drawn race frame as PNG; empty: nowhere.
 };
@@ -20,8 +21,11 @@ struct RaceFigures {
     int pieces = 0;              ///< Pieces of the track's design.
     double laneLength = 0;       ///< The player's lane once round, units.
     double firstFrame = 0;       ///< Process start to the first drawn frame of the race scene, s.
-    double framesPerSecond = 0;  ///< Drawn race frames a wall second.
+    double framesPerSecond = 0;  ///< Drawn race frames a wall second, as the game draws them.
     int framesDrawn = 0;
+    bool blurred = false;              ///< The race camera had its motion blur (the setting was on).
+    double framesPerSecondNoBlur = 0;  ///< The same with the motion blur switched off, when it was on.
+    int framesDrawnNoBlur = 0;
     double drawCalls = 0;             ///< Per drawn frame, on average.
     double triangles = 0;             ///< Per drawn frame, on average.
     double raceSecondsPerSecond = 0;  ///< Virtual race seconds a wall second, without drawing.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/host/Log.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -33,6 +35,27 @@ void Camera::OnEnable() {
 }
 void Camera::OnDisable() {
     std::erase(EnabledCameras(), this);
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    projection = other.projection;
+    fieldOfView = other.fieldOfView;
+    orthoSize = other.orthoSize;
+    nearClip = other.nearClip;
+    farClip = other.farClip;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clear = other.clear;
+    background = other.background;
+    viewport = other.viewport;
+}
+
+void Camera::RenderWithShader(const Shader& replacement, std::string_view tag) const {
+    if (RenderDevice* device = RenderDevice::Current()) {
+        device->RenderWithShader(*this, replacement, tag);
+    } else {
+        Log::Error("renderer: a camera was asked to draw outside a frame's drawing");
+    }
 }
 
 Rect Camera::PixelRect() const {

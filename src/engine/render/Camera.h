@@ -3,11 +3,15 @@
 // Screen coordinates are pixels with the origin at the bottom left (y up).
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class RenderTexture;
+class Shader;
 
 struct Ray {
     Vec3 origin{0};
@@ -33,6 +37,8 @@ public:
     /// Where the frame has no multisampling: 2 or 4 draws the view at that many times its pixels each way
     /// and filters it down, so that fine detail in a small view keeps still as it moves; 1 draws it as is.
     int supersample = 1;
+    /// Where RenderWithShader draws: the whole of this target; none: the camera's part of the frame.
+    RenderTexture* targetTexture = nullptr;
 
     /// Size of the screen (or render target) in pixels.
     static Vec2 ScreenSize();
@@ -51,6 +57,13 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// Pixel rectangle of the viewport.
     Rect PixelRect() const;
+
+    /// Takes another camera's projection, clipping, clearing, layers and viewport.
+    void CopyFrom(const Camera& other);
+    /// Draws the camera's view now, where `targetTexture` says, with every renderer whose material's
+    /// shader has the same value of tag `tag` as `replacement` drawn by `replacement` (reading its own
+    /// material's values) and the others left out. Only while a frame is drawn (in a post-process).
+    void RenderWithShader(const Shader& replacement, std::string_view tag) const;
 
     void OnEnable() override;
     void OnDisable() override;

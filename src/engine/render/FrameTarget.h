@@ -22,6 +22,8 @@ public:
     /// Resolves the samples and, for a linear framebuffer (a window), draws the frame into it with
     /// `present`, which encodes sRGB.
     void Finish(GraphicsContext& context, const ShaderProgram& present, unsigned emptyVao);
+    /// The framebuffer being drawn into this frame.
+    unsigned Drawing() const { return draw_; }
     /// The framebuffer that holds the finished frame as sRGB bytes, for reading back.
     unsigned Resolved() const { return resolved_; }
 

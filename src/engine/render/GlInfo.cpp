@@ -9,6 +9,11 @@ std::string GlRendererName() {
     return name ? name : "";
 }
 
+std::string GlVersionText() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return text ? text : "";
+}
+
 bool IsSoftwareRenderer(std::string_view rendererName) {
     for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
         if (rendererName.find(software) != std::string_view::npos) return true;

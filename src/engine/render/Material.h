@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/math/Math.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -33,6 +35,10 @@ struct Material {
     bool doubleSided = false;
     bool fog = true;  ///< Distance haze, under perspective cameras.
     int queue = 0;    ///< Draw order among materials of a pass (opaque, transparent, overlay); lower first.
+    /// A shader of its own, for full-screen passes and replacement renders (the camera's own pass draws
+    /// by `shading`), and the values it reads by name.
+    ShaderPtr shader;
+    MaterialProperties properties;
 
     static std::shared_ptr<Material> MakeLit(Color color, float gloss = 0.2f);
     static std::shared_ptr<Material> MakeUnlit(Color color, TexturePtr texture = nullptr);

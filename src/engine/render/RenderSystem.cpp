@@ -14,6 +14,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayCulling.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/ScaledView.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
@@ -66,6 +67,7 @@ struct RenderSystem::Impl {
     bool multisampled = false;  ///< This frame.
     GlState gl;
     unsigned emptyVao = 0;
+    std::unique_ptr<PostProcessing> effects;
     int64_t frames = 0;
     RenderStats* stats = nullptr;
 
@@ -81,7 +83,10 @@ struct RenderSystem::Impl {
     std::array<const Material*, static_cast<size_t>(Program::Count)> lastMaterial{};
     std::array<const Mat4*, static_cast<size_t>(Program::Count)> lastModel{};
 
-    explicit Impl(float anisotropy) : cache(anisotropy) { glGenVertexArrays(1, &emptyVao); }
+    explicit Impl(float anisotropy) : cache(anisotropy) {
+        glGenVertexArrays(1, &emptyVao);
+        effects = std::make_unique<PostProcessing>(cache, gl, emptyVao);
+    }
     ~Impl() { glDeleteVertexArrays(1, &emptyVao); }
 
     void Frame(GraphicsContext& context, RenderStats& frameStats, int samples);
@@ -106,8 +111,9 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     if (samples < 0) samples = context.HardwareAccelerated() ? 4 : 0;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    target.Begin(context, size, std::min(samples, static_cast<int>(maxSamples)));
-    multisampled = std::min(samples, static_cast<int>(maxSamples)) > 0;
+    samples = std::min(samples, static_cast<int>(maxSamples));
+    target.Begin(context, size, samples);
+    multisampled = samples > 0;
     // Each chunk goes to the GPU as it is merged, so its arrays are gone before the next is made.
     batcher.Update(MeshRenderer::AllActive(), [this](const MeshPtr& mesh) { cache.Mesh(mesh); });
 
@@ -115,7 +121,12 @@ void RenderSystem::Impl::Frame(GraphicsContext& context, RenderStats& frameStats
     gl.SetDepth(true, true);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Camera* cam : Camera::AllByDepth()) DrawCamera(*cam);
+    effects->BeginFrame(target.Drawing(), samples > 0, frameStats);
+    for (const Camera* cam : Camera::AllByDepth()) {
+        DrawCamera(*cam);
+        effects->AfterCamera(*cam, cameraPixels);
+    }
+    effects->EndFrame();
 
     frameStats.meshUploads = static_cast<int>(cache.MeshUploads() - meshUploads);
     frameStats.textureUploads = static_cast<int>(cache.TextureUploads() - textureUploads);
@@ -194,7 +205,10 @@ void RenderSystem::Impl::DrawCamera(const Camera& cam) {
     Draw(transparent, Pass::Transparent);
     DropHiddenOverlays();
     Draw(overlay, Pass::Overlay);
-    if (scaled) scaledView.Finish(gl, target.Resolved());
+    if (scaled) {
+        scaledView.Finish(gl, target.Resolved());
+        cameraPixels = ToPixels(cam.PixelRect());  // what a post-process after the camera works on
+    }
 }
 
 void RenderSystem::Impl::DropHiddenOverlays() {

@@ -19,6 +19,7 @@ struct RenderStats {
     /// Overlays left out because nothing of them would show: wholly transparent, or wholly under an
     /// opaque overlay drawn later.
     int hidden = 0;
+    int renderTargets = 0;  ///< Temporary render targets the pool holds after the frame, taken or free.
 };
 
 class GraphicsContext;

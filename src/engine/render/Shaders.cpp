@@ -256,6 +256,13 @@ ShaderProgram Link(const char* name, const std::string& vertex, const std::strin
 
 }  // namespace
 
+const char* const kFullscreenVertex = kPresentVertex;
+
+ShaderProgram LinkProgram(const char* name, std::string_view vertexBody, std::string_view fragmentBody) {
+    const std::string header = kHeader;
+    return Link(name, header + std::string(vertexBody), header + std::string(fragmentBody));
+}
+
 ShaderLibrary::ShaderLibrary() {
     const std::string header = kHeader;
     const std::string textured = header + "#define TEXTURED 1\n";

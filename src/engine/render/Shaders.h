@@ -3,6 +3,7 @@
 // locations looked up by name once.
 
 #include <array>
+#include <string_view>
 
 #include "engine/render/Material.h"
 
@@ -42,6 +43,13 @@ struct ShaderProgram {
     std::array<int, static_cast<size_t>(Uniform::Count)> uniforms{};
     int operator[](Uniform u) const { return uniforms[static_cast<size_t>(u)]; }
 };
+
+/// Compiles and links GLSL ES 3.00 bodies (the version line and precision are added) and looks up the
+/// uniforms above; id 0, with a log line, when that fails.
+ShaderProgram LinkProgram(const char* name, std::string_view vertexBody, std::string_view fragmentBody);
+/// A vertex body that draws a full-screen triangle from three vertices and no buffers, with `vUv` over
+/// 0 to 1.
+extern const char* const kFullscreenVertex;
 
 class ShaderLibrary {
 public:

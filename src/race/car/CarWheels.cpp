@@ -4,8 +4,10 @@
 #include "core/config/Prefabs.h"
 #include "engine/host/Time.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
+#include "race/car/ObjectBlur.h"
 #include "race/car/WheelModel.h"
 
 void CarWheels::OnStart() {
@@ -46,6 +48,10 @@ void CarWheels::PlaceWheels(const char* model) {
         if (!copy) continue;
         const engine::Object& at = collider->Object();
         copy->SetPositionAndRotation(at.TransformPoint(collider->center) - at.Up() * 0.2f, at.Rotation());
+        if (blur) {
+            for (engine::MeshRenderer* part : copy->GetComponentsInChildren<engine::MeshRenderer>(true))
+                part->Object().AddComponent<ObjectBlur>();
+        }
         Rodas[i] = copy;
     }
 }

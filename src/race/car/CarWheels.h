@@ -17,7 +17,8 @@ class CarWheels : public engine::Behaviour {
 public:
     engine::Ref<CarAcceleration> car;                  ///< Its colliders, tyre and speed.
     std::array<engine::Ref<engine::Object>, 4> Rodas;  ///< Visible wheel models, one per collider.
-    bool spin = true;  ///< The wheels turn with the speed; the attract mode's stand still.
+    bool spin = true;   ///< The wheels turn with the speed; the attract mode's stand still.
+    bool blur = false;  ///< The wheel models smear in a race camera's motion blur (`ObjectBlur`).
 
     /// (Re)builds the visible wheels for tyre index `tipoDaRoda`.
     void CriarRodas(int tipoDaRoda);

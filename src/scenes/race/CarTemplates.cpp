@@ -20,6 +20,7 @@
 #include "race/car/CarShadow.h"
 #include "race/car/CarSound.h"
 #include "race/car/CarWheels.h"
+#include "race/car/ObjectBlur.h"
 #include "race/car/SlotGroove.h"
 #include "race/car/WayFollow.h"
 
@@ -74,6 +75,10 @@ engine::Ref<engine::AudioSource> AddSound(Object& car, const char* name, const c
 Object& BuildCarTemplate(int carId, Object* parent, const CarScene& scene) {
     Object& car = content::BuildCar(carId, 0, parent, content::CarParts::BodyOnly);
     const content::CarDesign& design = content::CarDesignFor(carId);
+    if (scene.blur) {
+        for (engine::MeshRenderer* part : car.GetComponentsInChildren<engine::MeshRenderer>(true))
+            part->Object().AddComponent<ObjectBlur>();
+    }
     auto& body = car.AddComponent<engine::RigidBody>();
     body.mass = 22;
     body.drag = kDrag;
@@ -101,6 +106,7 @@ Object& BuildCarTemplate(int carId, Object* parent, const CarScene& scene) {
     accel.centrodemassa = kCentreOfMass;
     wheels.car = &accel;
     wheels.spin = scene.spinWheels;
+    wheels.blur = scene.blur;
     sound.car = &accel;
     sound.motor = AddSound(car, "motor", "engine");
     sound.peel = AddSound(car, "peel", "squeal");

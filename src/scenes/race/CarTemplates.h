@@ -18,6 +18,7 @@ struct CarScene {
     bool shadow = true;          ///< A shadow under the car.
     bool gripFromStart = false;  ///< The wheels grip before "StartEngine" (a test drive).
     bool onShow = false;         ///< A car on show: its wheels keep their tyre's bare grip.
+    bool blur = false;           ///< Its body and wheels smear in a race camera's motion blur.
 };
 
 /// A ready car of design `carId` (0 to 19) under `parent` (a root when none), facing +z with its

@@ -6,6 +6,7 @@
 
 #include "content/sound/SoundBank.h"
 #include "content/world/Podium.h"
+#include "core/CoreSettings.h"
 #include "core/GlobalInfo.h"
 #include "core/NetworkRecordsHandOff.h"
 #include "engine/audio/AudioSource.h"
@@ -16,9 +17,11 @@
 #include "race/car/CarAcceleration.h"
 #include "race/car/RaceAutopilot.h"
 #include "race/control/CameraFadeEX.h"
+#include "race/control/CameraInfo.h"
 #include "race/control/CameraPathAnimator.h"
 #include "race/control/FollowCar.h"
 #include "race/control/Instanciador.h"
+#include "race/control/MotionBlurEffect.h"
 #include "race/control/PositionControl.h"
 #include "race/screens/Navigation_InGame.h"
 #include "scenes/race/CarTemplates.h"
@@ -201,9 +204,17 @@ void AttachRaceBehaviours(RaceSet& set, bool flyOver, const CarScene& cars, cons
     follow.aceleracaodacamera = 0.5f;
     follow.ffactor = 12;
     set.raceCamera->GetComponent<engine::Camera>()->cullingMask &= ~(1u << kHudLayer | 1u << kLoadingLayer);
+    CarScene racing = cars;
+    if (CoreSettings::Current().motionBlur) {
+        // After the camera's mover, so both read the pose the frame is drawn with; the cars come later still.
+        set.raceCamera->AddComponent<CameraInfo>();
+        auto& blur = set.raceCamera->AddComponent<MotionBlurEffect>();
+        if (CoreSettings::Current().motionBlurShowsMotion) blur.mode = MotionBlurEffect::Output::Velocity;
+        racing.blur = true;
+    }
 
     auto& spawner = set.race->AddComponent<Instanciador>();
-    spawner.carros = BuildCarTemplates(20, cars);
+    spawner.carros = BuildCarTemplates(20, racing);
     spawner.posicoes = set.gridSpots;
     spawner.Waypoints = set.firstWaypoints;
     spawner.Cam = follow;
