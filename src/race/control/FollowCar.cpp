@@ -112,7 +112,10 @@ void FollowCar::FollowBehindOrAside(float dt) {
     }
     self.SetPosition(glm::mix(self.Position(), wanted, engine::Clamp01(dt * delay)));
     if (cameran == kPerspective && engine::Time::Scale() > 0) {
-        self.SetPosition(camposition ? camposition->Position() : cameraPistaPlayerPerspectiva);
+        // The fixed spot, raised or brought in where the gantry, a bridge or a tree stands in the way.
+        const engine::Vec3 spot = camposition ? camposition->Position() : cameraPistaPlayerPerspectiva;
+        if (const auto* camera = self.GetComponent<engine::Camera>()) sight_.layers = camera->cullingMask;
+        self.SetPosition(sight_.Place(spot, car.Position(), dt));
     }
     // The faster the car, the further ahead the camera looks; at a car out of its slot, at the car.
     const engine::Vec3 look =

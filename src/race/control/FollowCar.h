@@ -1,7 +1,8 @@
 #pragma once
 // The race camera: follows the player's car from above, from behind (racer) or from a fixed spot
 // (perspective), notices when the car has flipped, and once the player's race is over flies to a
-// fixed view of the podium. The newer editor's test drive uses it too, always from above.
+// fixed view of the podium. The newer editor's test drive uses it too, always from above. From its
+// fixed spot the perspective camera stands higher, or nearer, wherever scenery would hide the car.
 
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "race/control/ClearView.h"
 
 namespace engine {
 class Object;
@@ -69,6 +71,8 @@ private:
     void FollowTop(float dt);
     void FollowBehindOrAside(float dt);
     void ViewPodium();
+
+    ClearView sight_;  ///< Where the perspective camera sees the car from, near its fixed spot.
 };
 
 /// A scene camera that jumps between fixed spots, always to the one nearest its target.

@@ -36,10 +36,28 @@ void PositionControl::OnStart() {
 void PositionControl::OnPhysicsStep() {
     Instanciador* spawner = Instanciador::Instance();
     if (engine::Time::Scale() < 1 || !spawner || IsPractice() || !CarrosT) return;
+    NoteCrossings();
     const bool playerJustFinished = EndFinishedLaps();
     if (!_positionsLocked) Rank();
     if (spawner->player && spawner->player->finish && !entrou) EndRaceForAll(*spawner);
     if (playerJustFinished) _positionsLocked = true;
+}
+
+void PositionControl::NoteCrossings() {
+    for (const auto& ref : *CarrosT) {
+        OfficialTimer* record = ref.Get();
+        if (!record || CrossingOf(*record) < crossed_.size()) continue;
+        // The car's own lap count moves in the physics step it crosses; its record's, at the frame's end.
+        const CarAcceleration* car = record->IADATA.Get();
+        if (record->finish || record->Lap > maxvoltas || (car && car->voltas > maxvoltas))
+            crossed_.emplace_back(record);
+    }
+}
+
+size_t PositionControl::CrossingOf(const OfficialTimer& record) const {
+    const auto at = std::find_if(crossed_.begin(), crossed_.end(),
+                                 [&](const engine::Ref<OfficialTimer>& r) { return r.Get() == &record; });
+    return static_cast<size_t>(at - crossed_.begin());
 }
 
 bool PositionControl::EndFinishedLaps() {
@@ -55,11 +73,15 @@ bool PositionControl::EndFinishedLaps() {
 }
 
 void PositionControl::Rank() {
-    // Empty entries go last; the order of the rest is the race order of the records.
+    // Empty entries go last, finished cars first in the order they crossed, then the race order of the
+    // records.
     std::stable_sort(CarrosT->begin(), CarrosT->end(),
-                     [](const engine::Ref<OfficialTimer>& a, const engine::Ref<OfficialTimer>& b) {
+                     [this](const engine::Ref<OfficialTimer>& a, const engine::Ref<OfficialTimer>& b) {
                          if (!a) return false;
-                         return !b || a->CompareTo(b.Get()) < 0;
+                         if (!b) return true;
+                         const size_t ca = CrossingOf(*a), cb = CrossingOf(*b);
+                         if (ca != cb) return ca < cb;
+                         return a->CompareTo(b.Get()) < 0;
                      });
     int place = 0;
     for (auto& ref : *CarrosT) {
@@ -68,13 +90,15 @@ void PositionControl::Rank() {
 }
 
 void PositionControl::EndRaceForAll(Instanciador& spawner) {
-    // Cars still running stop where they are; each total ends at least 1 s behind the car ahead.
+    // Cars still running stop where they are; each total ends at least 1 s behind the car ahead. A car
+    // that crossed the line within a frame of the one ahead may read less on its clock: it ties.
     float ahead = -1;
     for (auto& ref : *CarrosT) {
         OfficialTimer* record = ref.Get();
         if (!record) continue;
+        const bool crossed = CrossingOf(*record) < crossed_.size();
         record->finish = true;
-        if (ahead > 0 && record->TotalTime < ahead) record->TotalTime = ahead + 1;
+        if (ahead > 0 && record->TotalTime < ahead) record->TotalTime = crossed ? ahead : ahead + 1;
         ahead = record->TotalTime;
     }
     entrou = true;

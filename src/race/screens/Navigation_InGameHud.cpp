@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "race/car/CarAcceleration.h"
+#include "race/car/WayFollow.h"
 #include "race/control/Instanciador.h"
 #include "race/control/OfficialTimer.h"
 #include "race/screens/Functionality_InGame.h"
@@ -146,7 +147,10 @@ void Navigation_InGame::UpdateInterface() {
     const bool slotted = !car || car->energized;
     SetActive(carReslotStatusOn, slotted);
     SetActive(carReslotStatusOff, !slotted);
-    SetActive(tapToReslot, !slotted);
+    // The call stands only while a tap would do something: not while the car is already going back.
+    const WayFollow* guide = car ? car->thiswayfollow.Get() : nullptr;
+    const bool goingBack = guide && (guide->recovery || guide->religar);
+    SetActive(tapToReslot, !slotted && !goingBack);
 }
 
 void Navigation_InGame::ShowBestLap(const OfficialTimer& timer) {

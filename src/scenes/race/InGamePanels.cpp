@@ -23,6 +23,12 @@ using kit::Px;
 using kit::TextStyle;
 using kit::Vh;
 
+/// The results card: as wide as its two columns, as high as its rows, and lifted clear of the actions
+/// and the note beside them.
+constexpr kit::Length kResultsWidth = Vh(100), kResultsHeight = Vh(26), kResultsLift = Vh(17);
+/// The note on a shut next track, at the bottom left: clear of two buttons at the right on a 4:3 screen.
+constexpr kit::Length kWhyWidth = Vh(52);
+
 /// An icon with a caption beside it, shown or hidden as one.
 Object& Badge(const kit::Box& row, std::string_view name, Icon icon, std::string_view caption,
               engine::Color tint) {
@@ -152,19 +158,25 @@ void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
     bar.back->Calls(nav, "CallMainMenu");
     nav.btnMenu = bar.back->Object();
 
-    // The card at the right leaves the podium, in the middle of the view, and its winner in sight.
+    // A low card along the bottom, over the actions: the podium and its three cars stand above it at
+    // every screen shape, from 4:3 to 21:9. The place and the best lap on its left, the coins on its
+    // right; why the next track is shut goes below it, beside the actions, where that track's button
+    // would be.
     kit::Box card = panel.Card("Results Card");
-    card.Place().anchorMin = {0.6f, 0};
-    card.Place().anchorMax = {1, 1};
-    card.Place().size = {Px(0), -(kit::kTopBar + kit::kTarget + kit::kGap * 2)};
-    card.Place().position = {Px(0), (kit::kTarget - kit::kTopBar) * 0.5f};
-    kit::Box column = card.Column("Rows", Vh(1));
-    kit::Box podium(Spot(column.Object(), "Podium", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(10)}));
+    card.Place().Anchor({0.5f, 0}).Offset(Px(0), kResultsLift).Sized(kResultsWidth, kResultsHeight);
+    const auto part = [&card](std::string_view name, float from, float to) {
+        kit::Box area = card.Area(name);
+        area.Layout().anchorMin.x = from;
+        area.Layout().anchorMax.x = to;
+        return area.Column("Rows", Vh(1));
+    };
+    const kit::Box place = part("Place", 0, 0.5f), coins = part("Coins", 0.56f, 1);
+    kit::Box podium(Spot(place.Object(), "Podium", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(10)}));
     nav.rankFirst = Badge(podium, "rankFirst", Icon::Medal, "1ST PLACE", engine::Color{1, 1, 1, 1});
     nav.rankSecond = Badge(podium, "rankSecond", Icon::MedalSilver, "2ND PLACE", engine::Color{1, 1, 1, 1});
     nav.rankThird = Badge(podium, "rankThird", Icon::MedalBronze, "3RD PLACE", engine::Color{1, 1, 1, 1});
     nav.rankFourth = Badge(podium, "rankFourth", Icon::Star, "4TH PLACE", theme::kLocked);
-    kit::Box lap(Spot(column.Object(), "Best Lap", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(8)}));
+    kit::Box lap(Spot(place.Object(), "Best Lap", {0.5f, 0.5f}, {Px(0), Px(0)}, {Px(0), Vh(8)}));
     engine::gui::Label& caption = lap.Text("BEST LAP", TextStyle::Caption);
     caption.align = engine::TextAlign::Left;
     engine::gui::Label& best = lap.Text("0:00.00", TextStyle::Figure);
@@ -180,12 +192,21 @@ void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
     noRecord.color = theme::kLocked;
     kit::Place(noRecord).Anchor({1, 0.5f});
     nav.recordIcon_Last = noRecord.Object();
-    nav.endGame_EarnedCoins_Position = CoinRow(column, "POSITION");
-    nav.endGame_EarnedCoins_Record = CoinRow(column, "RECORD");
-    nav.endGame_EarnedCoins_Total = CoinRow(column, "TOTAL");
+    nav.endGame_EarnedCoins_Position = CoinRow(coins, "POSITION");
+    nav.endGame_EarnedCoins_Record = CoinRow(coins, "RECORD");
+    nav.endGame_EarnedCoins_Total = CoinRow(coins, "TOTAL");
     nav.endGame_EarnedCoins_Total->color = theme::kAccent;
-    kit::Box info = column.Item(Icon::Padlock, "NEXT TRACK LOCKED", "Win this race to open the next track.");
-    nav.btnInfoRank = info.Object();
+    // On a navy plate of its own, so that its dim line reads over the podium's grass and sky.
+    Object& plate = Spot(panel.Object(), "Why", {0, 0}, {Px(0), Px(0)}, {kWhyWidth, kit::kTarget * 1.55f});
+    auto& back = plate.AddComponent<engine::gui::Sprite>();
+    back.shape = engine::gui::Sprite::Shape::Rounded;
+    back.cornerRadius = kit::kRadius;
+    back.color = theme::kPanel;
+    kit::Box info =
+        kit::Box(plate).Item(Icon::Padlock, "NEXT TRACK LOCKED", "Win this race to open the next track.");
+    info.Object().GetComponent<engine::gui::Layout>()->Fill(Vh(1.5f), Vh(1), Vh(1.5f), Vh(1));
+    // The plate comes and goes with the note.
+    nav.btnInfoRank = plate;
 
     const kit::Box actions = panel.Actions();
     nav.btnSendRecord = actions.Button("SEND RECORD").Calls(nav, "SendRecord").Object();

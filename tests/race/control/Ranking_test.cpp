@@ -1,6 +1,8 @@
 #include "RaceControlFixture.h"
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Progress {
@@ -170,6 +172,55 @@ TEST_F(RankingTest, AfterTheFinishCarsStandOnThePodiumInRaceOrder) {
     expected[1]->Whois().SetPosition({0, 50, 0});
     Frames(1);
     EXPECT_EQ(expected[1]->Whois().Position(), race.spawner->SpotPosition[1]) << "parked every frame";
+}
+
+/// Moves the cars' lap counts and progress in physics steps, as their guides would: each car starts its
+/// first lap (waypoint 100) at a step of its own and crosses the line for the last time `laps` steps on.
+class LapScript : public engine::Behaviour {
+public:
+    std::vector<std::pair<CarAcceleration*, int>> cars;  ///< Each car and the step of its first lap.
+    int laps = 0;                                        ///< Steps from the first lap to the last crossing.
+
+    void OnPhysicsStep() override {
+        for (auto [car, firstLap] : cars) {
+            const int run = step_ - firstLap;
+            car->voltas = run < 0 ? 0 : run < laps ? 1 : GlobalInfo::MAX_LAPS + 1;
+            car->Wayspassed = std::clamp(run, 0, laps);
+            car->distancia = 1;
+        }
+        ++step_;
+    }
+
+private:
+    int step_ = 0;
+};
+
+TEST_F(RankingTest, LongFramesKeepTheOrderTheCarsCrossedTheLineIn) {
+    // Frames of a quarter of a real second, the longest the engine counts: 75 steps at the race's scale.
+    // The computer cars start their first laps late in the first frame and the player, a few steps
+    // behind, early in the second; all four cross the line for the last time in the fifth. By the
+    // clocks, which count whole frames from each car's first lap, the player would have won.
+    engine::Time::SetScale(GlobalInfo::DEFAULT_TIME_SCALE);
+    RaceScene race = Race();
+    auto& script = race.spawner->Object().AddComponent<LapScript>();
+    script.laps = 290;
+    const int firstLaps[3] = {66, 68, 70};
+    for (size_t i = 0; i < others.size(); ++i)
+        script.cars.emplace_back(others[i]->IADATA.Get(), firstLaps[i]);
+    script.cars.emplace_back(player->IADATA.Get(), 80);
+    for (OfficialTimer* r : records) r->IADATA->active = true;
+    Frames(1, 0.25);         // the records take their first laps at the frame's end
+    std::vector<int> shown;  // the player's place as the HUD reads it, frame by frame from then on
+    while (!race.spawner->Finished && shown.size() < 10) {
+        Frames(1, 0.25);
+        if (!race.spawner->Finished) shown.push_back(player->position);
+    }
+    ASSERT_TRUE(race.spawner->Finished);
+    EXPECT_EQ(shown, std::vector<int>(4, 4));
+    EXPECT_EQ(player->position, 4) << "the results read the place the HUD showed";
+    EXPECT_EQ(race.spawner->OficialT[3].Get(), player);
+    EXPECT_FLOAT_EQ(player->TotalTime, race.spawner->OficialT[2]->TotalTime)
+        << "within a frame of the car ahead: a tie on the clocks, not a second behind";
 }
 
 class ClockTest : public RaceControlTest {};

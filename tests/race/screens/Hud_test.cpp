@@ -113,6 +113,27 @@ TEST_F(RaceScreenTest, HudRefreshBeforeAndDuringTheRace) {
     EXPECT_TRUE(Shown(screen->tapToReslot));
 }
 
+TEST_F(RaceScreenTest, TheReslotCallStandsOnlyWhileATapWouldPutTheCarBack) {
+    LoadRace("Pista03");
+    car->active = true;
+    struct Case {
+        bool energized, recovery, religar;
+        bool called;  ///< "TAP TO RESLOT" shows.
+    };
+    const Case cases[] = {{true, false, false, false},
+                          {false, false, false, true},
+                          {false, true, false, false},   // already gliding back by itself
+                          {false, false, true, false}};  // back and settling
+    for (const Case& c : cases) {
+        car->energized = c.energized;
+        guide->recovery = c.recovery;
+        guide->religar = c.religar;
+        screen->UpdateInterface();
+        EXPECT_EQ(Shown(screen->tapToReslot), c.called) << c.energized << c.recovery << c.religar;
+        EXPECT_EQ(Shown(screen->carReslotStatusOff), !c.energized) << c.energized << c.recovery << c.religar;
+    }
+}
+
 TEST_F(RaceScreenTest, ReslotWorksOnlyOnceTheCarHasStarted) {
     LoadRace("Pista03");
     screen->ReslotCar();
