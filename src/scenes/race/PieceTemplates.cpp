@@ -35,7 +35,7 @@ Object& ChildNamed(Object& parent, std::string_view name) {
 }  // namespace
 
 void AttachArt(Object& piece, const content::PieceArt& art) {
-    static constexpr const char* kPartNames[] = {"Paint", "Metal"};
+    static constexpr const char* kPartNames[] = {"Paint", "Lanes", "Metal"};
     for (size_t i = 0; i < art.parts.size() && i < std::size(kPartNames); ++i) {
         Object& part = ChildNamed(piece, kPartNames[i]);
         auto* renderer = part.GetComponent<engine::MeshRenderer>();

@@ -18,7 +18,8 @@ std::vector<engine::Ref<engine::Object>> BuildPieceTemplates();
 /// The start object "largada" at the origin, facing +z, with its grid, line and gantry.
 engine::Object& BuildStartObject(engine::Object* parent = nullptr);
 
-/// Hangs `art` on a piece: a static renderer for each part ("Paint", "Metal") and the deck's collider
+/// Hangs `art` on a piece: a static renderer for each part ("Paint", "Lanes", "Metal") and the deck's
+/// collider
 /// ("Deck"); replaces what a remade piece had.
 void AttachArt(engine::Object& piece, const content::PieceArt& art);
 
