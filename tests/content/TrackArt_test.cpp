@@ -46,7 +46,7 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
         SCOPED_TRACE(testing::Message() << "piece " << id);
         const PieceShape& shape = *PieceShapes::Of(id);
         const content::PieceArt art = content::BuildPieceArt(shape);
-        ASSERT_EQ(art.parts.size(), 2u) << "the paint and the lanes";
+        ASSERT_GE(art.parts.size(), 2u) << "the paint and the lanes";
         for (const content::MeshPart& part : art.parts) {
             EXPECT_GT(part.mesh->TriangleCount(), 0u);
             EXPECT_TRUE(part.material);
@@ -135,8 +135,12 @@ TEST(TrackArt, FarArtIsLighterAndKeepsItsOutline) {
                 EXPECT_EQ(part.far->TriangleCount(), part.mesh->TriangleCount());
             }
         }
-        // The gantry's metal is one mesh at any distance.
-        EXPECT_EQ(art.parts.size(), shape.kind == PieceKind::Start ? 3u : 2u);
+        // The kerbs and the gantry's metal are one mesh each at any distance.
+        std::string names;
+        for (const content::MeshPart& part : art.parts) names += std::string(part.name) + " ";
+        EXPECT_EQ(names, c.curve                          ? "Paint Lanes Kerbs "
+                         : shape.kind == PieceKind::Start ? "Paint Lanes Metal "
+                                                          : "Paint Lanes ");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/track/ArtSpans.h"
+#include "content/track/KerbTexture.h"
 #include "content/track/LaneTexture.h"
 #include "content/track/MeshBuilder.h"
 #include "content/track/TrackPalette.h"
@@ -43,8 +44,10 @@ constexpr Color kUnderside = Color::FromHex(0x55585f);
 constexpr Color kBevelColor = Color::FromHex(0x45474e);
 constexpr Color kSeamColor = Color::FromHex(0x141518);
 constexpr Color kRail = kRailColor;
-constexpr Color kKerbRed = Color::FromHex(0xd8282a);
-constexpr Color kKerbWhite = Color::FromHex(0xf4f4f0);
+constexpr Color kKerbRed = kKerbRedColor;
+constexpr Color kKerbWhite = kKerbWhiteColor;
+/// Of the kerbs over the deck: enough for the depth buffer at the top camera's reach.
+constexpr float kKerbLift = 0.05f;
 constexpr Color kChevron = Color::FromHex(0xffc21a);
 constexpr Color kWhite = Color::FromHex(0xf6f6f2);
 constexpr Color kBlack = Color::FromHex(0x16161a);
@@ -227,15 +230,19 @@ void DeckTop(MeshBuilder& paint, MeshBuilder& lanes, const std::vector<ArtSpan>&
     }
 }
 
-void Kerbs(MeshBuilder& paint, const std::vector<ArtSpan>& spans) {
+/// Kerbs along both edges of the curves' spans, their stripes in the kerbs' texture.
+void Kerbs(MeshBuilder& kerbs, const std::vector<ArtSpan>& spans) {
     for (const ArtSpan& span : spans) {
         if (!span.kerb) continue;
         const PathSample &s0 = *span.from, &s1 = *span.to;
-        const bool red = span.kerbRed;
+        const float v0 = KerbV(s0.distance), v1 = KerbV(s1.distance);
         for (float side : {-1.0f, 1.0f}) {
             const float i0 = side * (s0.halfWidth - kBevel - kKerbWidth), o0 = side * (s0.halfWidth - kBevel);
             const float i1 = side * (s1.halfWidth - kBevel - kKerbWidth), o1 = side * (s1.halfWidth - kBevel);
-            Ribbon(paint, s0, s1, i0, o0, i1, o1, 0.02f, red ? kKerbRed : kKerbWhite);
+            kerbs.Quad(
+                {At(s0, i0, kKerbLift), At(s0, o0, kKerbLift), At(s1, o1, kKerbLift), At(s1, i1, kKerbLift)},
+                {Vec2{0.5f, v0}, {0.5f, v0}, {0.5f, v1}, {0.5f, v1}}, s0.pose.Up() + s1.pose.Up(),
+                Color{1, 1, 1, 1});
         }
     }
 }
@@ -400,18 +407,21 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
         farSpans = ArtSpans(shape, kLaneCellReach, kFarTolerance, false);
         Collider(collider, shape);
     }
-    // Near and far: the far art lays the deck and its lanes along longer quads; the kerbs keep their stripes.
+    // Near and far: the far art lays the deck and its lanes along longer quads. The kerbs and the gantry's
+    // metal are the same near and far: one mesh each at any distance.
     std::array<engine::MeshPtr, 4> meshes;  // paint, lanes, far paint, far lanes
     for (auto& m : meshes) m = std::make_shared<engine::Mesh>();
-    // The gantry's metal is the same near and far: one mesh at any distance.
-    auto metalMesh = std::make_shared<engine::Mesh>();
+    auto kerbMesh = std::make_shared<engine::Mesh>(), metalMesh = std::make_shared<engine::Mesh>();
     engine::Mesh farMetalScrap;
+    if (drawn) {
+        MeshBuilder kerbs(*kerbMesh);
+        Kerbs(kerbs, spans);
+    }
     for (bool near : {true, false}) {
         MeshBuilder paint(*meshes[near ? 0 : 2]), lanes(*meshes[near ? 1 : 3]);
         if (drawn) {
             Deck(paint, shape, near ? spans : farSpans);
             DeckTop(paint, lanes, near ? spans : farSpans, crossroads);
-            Kerbs(paint, spans);
         }
         MeshBuilder metal(near ? *metalMesh : farMetalScrap);
         if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
@@ -419,6 +429,7 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
         Props(paint, shape);
     }
     for (auto& m : meshes) m->Changed();
+    kerbMesh->Changed();
     metalMesh->Changed();
     colliderMesh->Changed();
     static const engine::MaterialPtr lanesMaterial = [] {
@@ -433,15 +444,22 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
         m->depthWrite = false;
         return m;
     }();
+    static const engine::MaterialPtr kerbMaterial = [] {
+        auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+        m->texture = KerbTexture();
+        return m;
+    }();
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
         return m;
     }();
-    PieceArt art{{{meshes[0], PaintMaterial(), meshes[2], kFarDetail},
-                  {meshes[1], crossroads ? crossroadsMaterial : lanesMaterial, meshes[3], kFarDetail}},
-                 colliderMesh};
-    if (metalMesh->TriangleCount() > 0) art.parts.push_back({metalMesh, metalMaterial, nullptr, 0});
+    PieceArt art{
+        {{meshes[0], PaintMaterial(), meshes[2], kFarDetail, "Paint"},
+         {meshes[1], crossroads ? crossroadsMaterial : lanesMaterial, meshes[3], kFarDetail, "Lanes"}},
+        colliderMesh};
+    if (kerbMesh->TriangleCount() > 0) art.parts.push_back({kerbMesh, kerbMaterial, nullptr, 0, "Kerbs"});
+    if (metalMesh->TriangleCount() > 0) art.parts.push_back({metalMesh, metalMaterial, nullptr, 0, "Metal"});
     return art;
 }
 
@@ -503,7 +521,7 @@ std::optional<StandArt> BuildGrandstand(const PieceShape& shape, const tracks::P
         MeshBuilder paint(*mesh);
         Grandstand(paint, side);
         mesh->Changed();
-        return StandArt{{mesh, PaintMaterial(), nullptr, 0}, min, max};
+        return StandArt{{mesh, PaintMaterial(), nullptr, 0, "Grandstand"}, min, max};
     }
     return std::nullopt;
 }
