@@ -45,7 +45,7 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
         SCOPED_TRACE(testing::Message() << "piece " << id);
         const PieceShape& shape = *PieceShapes::Of(id);
         const content::PieceArt art = content::BuildPieceArt(shape);
-        ASSERT_EQ(art.parts.size(), 2u);
+        ASSERT_GE(art.parts.size(), 2u) << "the paint and the lanes";
         for (const content::MeshPart& part : art.parts) {
             EXPECT_GT(part.mesh->TriangleCount(), 0u);
             EXPECT_TRUE(part.material);
@@ -61,16 +61,16 @@ TEST(TrackArt, EveryLaneRunsOnItsDecksCollider) {
 }
 
 TEST(TrackArt, PaintedSlotsLieOnTheLanes) {
-    // The paint is laid along fewer quads than the collider: it still meets every lane waypoint, a hair up.
+    // The lanes are laid along fewer quads than the collider: they still meet every lane waypoint, a hair up.
     for (int id : {1, 2, 3, 12, 20, 22, 25}) {
         SCOPED_TRACE(testing::Message() << "piece " << id);
         const PieceShape& shape = *PieceShapes::Of(id);
         const content::PieceArt art = content::BuildPieceArt(shape);
-        const Mesh& paint = *art.parts[0].mesh;
+        const Mesh& lanes = *art.parts[1].mesh;
         for (const auto& lane : shape.lanes) {
             for (const LaneWaypoint& w : lane) {
-                const auto top = ColliderTopAt(paint, w.pose.position);
-                ASSERT_TRUE(top) << "no paint under the waypoint at " << w.distance;
+                const auto top = ColliderTopAt(lanes, w.pose.position);
+                ASSERT_TRUE(top) << "no lane under the waypoint at " << w.distance;
                 EXPECT_NEAR(*top, w.pose.position.y + 0.01f, 0.025f);
             }
         }
@@ -117,27 +117,29 @@ TEST(TrackArt, FarArtIsLighterAndKeepsItsOutline) {
             c.id == PieceShapes::kStartId ? PieceShapes::Start() : *PieceShapes::Of(c.id);
         SCOPED_TRACE(shape.name);
         const content::PieceArt art = content::BuildPieceArt(shape);
-        for (const content::MeshPart& part : art.parts) {
+        ASSERT_GE(art.parts.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const content::MeshPart& part = art.parts[i];
             ASSERT_TRUE(part.far);
             EXPECT_GT(part.farDistance, 0.0f);
             EXPECT_GT(part.far->TriangleCount(), 0u);
-            // The far art stands where the near art does: deck edges, gantry, arches.
+            // The far art stands where the near art does: deck edges, arches.
             for (int axis = 0; axis < 3; ++axis) {
                 EXPECT_NEAR(part.far->GetBounds().max[axis], part.mesh->GetBounds().max[axis], 0.1f);
                 EXPECT_NEAR(part.far->GetBounds().min[axis], part.mesh->GetBounds().min[axis], 0.1f);
             }
+            if (c.curve) {
+                EXPECT_LT(part.far->TriangleCount(), part.mesh->TriangleCount()) << "longer quads";
+            } else if (shape.kind != PieceKind::Start) {
+                EXPECT_EQ(part.far->TriangleCount(), part.mesh->TriangleCount());
+            }
         }
-        const content::MeshPart &paint = art.parts[0], &metal = art.parts[1];
-        if (c.curve) {
-            // Longer quads, and rails without their sides: under a third of the metal.
-            EXPECT_LT(paint.far->TriangleCount(), paint.mesh->TriangleCount());
-            EXPECT_LT(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
-        } else if (shape.kind != PieceKind::Start) {
-            EXPECT_EQ(paint.far->TriangleCount(), paint.mesh->TriangleCount());
-            EXPECT_EQ(metal.far->TriangleCount() * 3, metal.mesh->TriangleCount());
-        } else {
-            EXPECT_LT(metal.far->TriangleCount(), metal.mesh->TriangleCount()) << "rails lose their sides";
-        }
+        // The kerbs and the gantry's metal are one mesh each at any distance.
+        std::string names;
+        for (const content::MeshPart& part : art.parts) names += std::string(part.name) + " ";
+        EXPECT_EQ(names, c.curve                          ? "Paint Lanes Kerbs "
+                         : shape.kind == PieceKind::Start ? "Paint Lanes Metal "
+                                                          : "Paint Lanes ");
     }
 }
 

@@ -1,14 +1,20 @@
 #include "content/track/TrackArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/track/ArtSpans.h"
+#include "content/track/KerbTexture.h"
+#include "content/track/LaneTexture.h"
 #include "content/track/MeshBuilder.h"
+#include "content/track/TrackPalette.h"
 
 namespace content {
 
 using engine::Color;
+using engine::Vec2;
 using engine::Vec3;
 using tracks::kLaneCount;
 using tracks::PathSample;
@@ -19,34 +25,33 @@ namespace {
 
 constexpr float kDeckThickness = 1.2f;
 constexpr float kBevel = 0.35f;
-constexpr float kSlotHalfWidth = 0.28f;
-constexpr float kRailWidth = 0.16f;
-constexpr float kRailHeight = 0.05f;
-constexpr float kLineOffset = 1.55f;  ///< Of the lane lines from the slot.
-constexpr float kLineHalfWidth = 0.1f;
+constexpr float kRailHeight = 0.05f;  ///< What the start's marks lie over.
+/// A lane's band of the deck reaches at least this far either side of its slot, over its rails, where
+/// two lanes cross.
+constexpr float kBandLeast = 0.5f;
+/// Of a crossroads' see-through lanes over the deck: enough for the depth buffer at the top camera's reach.
+constexpr float kCrossroadsLift = 0.03f;
 constexpr float kKerbWidth = 1.1f;
 constexpr float kSeam = 0.12f;
-/// Beyond this distance a pixel at 720 lines spans about 0.1 units: the far art drops the rails' sides,
-/// 0.05 high, and lets its quads stray up to kFarTolerance from the centre line.
+/// Beyond this distance a pixel at 720 lines spans about 0.1 units: the far art lets its quads stray up to
+/// kFarTolerance from the centre line.
 constexpr float kFarDetail = 60;
 constexpr float kFarTolerance = 0.08f;
 
-constexpr Color kDeck = Color::FromHex(0x2e3036);
+constexpr Color kDeck = kDeckColor;
 constexpr Color kDeckSide = Color::FromHex(0x2a2c31);
 constexpr Color kUnderside = Color::FromHex(0x55585f);
 constexpr Color kBevelColor = Color::FromHex(0x45474e);
 constexpr Color kSeamColor = Color::FromHex(0x141518);
-constexpr Color kSlot = Color::FromHex(0x08080a);
-constexpr Color kRail = Color::FromHex(0xd8dde4);
-constexpr Color kKerbRed = Color::FromHex(0xd8282a);
-constexpr Color kKerbWhite = Color::FromHex(0xf4f4f0);
+constexpr Color kRail = kRailColor;
+constexpr Color kKerbRed = kKerbRedColor;
+constexpr Color kKerbWhite = kKerbWhiteColor;
+/// Of the kerbs over the deck: enough for the depth buffer at the top camera's reach.
+constexpr float kKerbLift = 0.05f;
 constexpr Color kChevron = Color::FromHex(0xffc21a);
 constexpr Color kWhite = Color::FromHex(0xf6f6f2);
 constexpr Color kBlack = Color::FromHex(0x16161a);
 constexpr Color kGantry = Color::FromHex(0xe23a2a);
-/// Lanes 1 to 4.
-constexpr Color kLaneColors[kLaneCount] = {Color::FromHex(0xe8322a), Color::FromHex(0x2f7bf0),
-                                           Color::FromHex(0xf6c81e), Color::FromHex(0x2fbf55)};
 
 /// A point `x` across and `y` above the deck at a sample.
 Vec3 At(const PathSample& s, float x, float y) {
@@ -87,7 +92,6 @@ void Deck(MeshBuilder& b, const PieceShape& shape, const std::vector<ArtSpan>& s
     for (const ArtSpan& span : spans) {
         const PathSample &s0 = *span.from, &s1 = *span.to;
         const float h0 = s0.halfWidth, h1 = s1.halfWidth;
-        Ribbon(b, s0, s1, -h0 + kBevel, h0 - kBevel, -h1 + kBevel, h1 - kBevel, 0, kDeck);
         for (float side : {-1.0f, 1.0f}) {
             const Vec3 out = s0.pose.Right() * side;
             b.Quad(At(s0, side * (h0 - kBevel), 0), At(s0, side * h0, -kBevel), At(s1, side * h1, -kBevel),
@@ -121,50 +125,124 @@ void Deck(MeshBuilder& b, const PieceShape& shape, const std::vector<ArtSpan>& s
     }
 }
 
-/// A rail: a low bright bar with a top and two sides.
-void Rail(MeshBuilder& b, const PathSample& s0, const PathSample& s1, float x0, float x1, float ofs0,
-          float ofs1, bool sides) {
-    const float y = kRailHeight;
-    Ribbon(b, s0, s1, x0 + ofs0, x0 + ofs0 + kRailWidth, x1 + ofs1, x1 + ofs1 + kRailWidth, y, kRail);
-    if (!sides) return;
-    for (float edge : {0.0f, kRailWidth}) {
-        b.Quad(At(s0, x0 + ofs0 + edge, 0), At(s0, x0 + ofs0 + edge, y), At(s1, x1 + ofs1 + edge, y),
-               At(s1, x1 + ofs1 + edge, 0), kRail, s0.pose.Right() * (edge > 0 ? 1.0f : -1.0f));
+/// How far lane `k`'s band reaches left and right of its slot at `s`: halfway to the lane beside it, or to
+/// the deck's bevel, and no further than its texture's cell; where lanes cross, over their rails still.
+std::pair<float, float> BandReach(const PathSample& s, int k) {
+    float left = s.laneX[k] - (-s.halfWidth + kBevel), right = s.halfWidth - kBevel - s.laneX[k];
+    for (int j = 0; j < kLaneCount; ++j) {
+        const float gap = s.laneX[j] - s.laneX[k];
+        if (j == k) continue;
+        if (gap >= 0) right = std::min(right, gap / 2);
+        if (gap <= 0) left = std::min(left, -gap / 2);
+    }
+    return {std::clamp(left, kBandLeast, kLaneCellReach), std::clamp(right, kBandLeast, kLaneCellReach)};
+}
+
+/// The deck's top from bevel to bevel: a band of the lanes' texture along each lane, and plain deck in the
+/// paint between the bands, laid edge to edge so that nothing lies over anything else to flicker far off.
+/// A crossroads lies flat on the road it crosses, deck on deck: there the paint is plain deck from bevel to
+/// bevel and the bands, a hair over it, are see-through between the marks, so both roads' lanes show.
+void DeckTopStretch(MeshBuilder& paint, MeshBuilder& lanes, const PathSample& s0, const PathSample& s1,
+                    bool lines, bool crossroads) {
+    const PathSample* ends[2] = {&s0, &s1};
+    // Band edges across at both ends, lane by lane, and sorted left to right for the gaps between.
+    std::array<std::pair<float, float>, kLaneCount> bands[2];
+    std::array<float, 2 * kLaneCount + 2> edges[2];
+    bool crossing[2] = {false, false};  // whether two bands overlap at that end
+    for (int e = 0; e < 2; ++e) {
+        const PathSample& s = *ends[e];
+        std::array<int, kLaneCount> order{};
+        for (int k = 0; k < kLaneCount; ++k) {
+            const auto [left, right] = BandReach(s, k);
+            bands[e][k] = {left, right};
+            order[k] = k;
+        }
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return s.laneX[a] < s.laneX[b]; });
+        edges[e].front() = -s.halfWidth + kBevel;
+        edges[e].back() = s.halfWidth - kBevel;
+        for (int i = 0; i < kLaneCount; ++i) {
+            const int k = order[i];
+            edges[e][1 + 2 * i] = s.laneX[k] - bands[e][k].first;
+            edges[e][2 + 2 * i] = s.laneX[k] + bands[e][k].second;
+            if (i > 0 && edges[e][1 + 2 * i] < edges[e][2 * i] - 1e-4f) crossing[e] = true;
+        }
+    }
+    for (size_t i = 0; i + 1 < edges[0].size(); i += 2) {
+        const float a0 = edges[0][i], b0 = std::max(a0, edges[0][i + 1]);
+        const float a1 = edges[1][i], b1 = std::max(a1, edges[1][i + 1]);
+        if (crossroads) {
+            if (i == 0) Ribbon(paint, s0, s1, a0, edges[0].back(), a1, edges[1].back(), 0, kDeck);
+        } else if (b0 - a0 > 1e-4f || b1 - a1 > 1e-4f) {
+            Ribbon(paint, s0, s1, a0, b0, a1, b1, 0, kDeck);
+        }
+    }
+    const int cell = lines ? -1 : kPlainLaneCell;
+    for (int k = 0; k < kLaneCount; ++k) {
+        // Where two lanes cross, each a hair higher than the last so that their bands never flicker;
+        // elsewhere all flat, since a step between bands laid edge to edge would open a slit.
+        auto lift = [&](int e) {
+            const float base = crossroads ? kCrossroadsLift : 0;
+            return base + (crossroads || crossing[e] ? 0.002f * static_cast<float>(k) : 0);
+        };
+        const float y0 = lift(0), y1 = lift(1);
+        const int c = cell < 0 ? k : cell;
+        const auto [l0, r0] = bands[0][k];
+        const auto [l1, r1] = bands[1][k];
+        const float x0 = s0.laneX[k], x1 = s1.laneX[k];
+        lanes.Quad(
+            {At(s0, x0 - l0, y0), At(s0, x0 + r0, y0), At(s1, x1 + r1, y1), At(s1, x1 - l1, y1)},
+            {Vec2{LaneU(c, -l0), 0.5f}, {LaneU(c, r0), 0.5f}, {LaneU(c, r1), 0.5f}, {LaneU(c, -l1), 0.5f}},
+            s0.pose.Up() + s1.pose.Up(), Color{1, 1, 1, 1});
     }
 }
 
-/// The slots and lines in the paint, the rails in the metal (their tops alone without `railSides`).
-void Lanes(MeshBuilder& paint, MeshBuilder& metal, const std::vector<ArtSpan>& spans, bool railSides) {
+/// The centre line `t` of the way from `a` to `b`, as a straight quad between them runs.
+PathSample Between(const PathSample& a, const PathSample& b, float t) {
+    PathSample s = a;
+    s.pose.position = glm::mix(a.pose.position, b.pose.position, t);
+    s.pose.rotation = glm::slerp(a.pose.rotation, b.pose.rotation, t);
+    s.distance = engine::Lerp(a.distance, b.distance, t);
+    s.halfWidth = engine::Lerp(a.halfWidth, b.halfWidth, t);
+    for (int k = 0; k < kLaneCount; ++k) s.laneX[k] = engine::Lerp(a.laneX[k], b.laneX[k], t);
+    return s;
+}
+
+/// The deck's top along `spans`, each cut where two lanes cross inside it: between the cuts the lanes keep
+/// their order, so the plain deck between the bands meets them edge to edge.
+void DeckTop(MeshBuilder& paint, MeshBuilder& lanes, const std::vector<ArtSpan>& spans, bool crossroads) {
     for (const ArtSpan& span : spans) {
-        const PathSample &s0 = *span.from, &s1 = *span.to;
-        for (int k = 0; k < kLaneCount; ++k) {
-            const float a = s0.laneX[k], c = s1.laneX[k];
-            // Each lane a hair higher than the last, so that crossing slots never flicker.
-            const float lift = 0.004f + 0.002f * static_cast<float>(k);
-            Ribbon(paint, s0, s1, a - kSlotHalfWidth, a + kSlotHalfWidth, c - kSlotHalfWidth,
-                   c + kSlotHalfWidth, lift + 0.002f, kSlot);
-            Rail(metal, s0, s1, a, c, -kSlotHalfWidth - kRailWidth, -kSlotHalfWidth - kRailWidth, railSides);
-            Rail(metal, s0, s1, a, c, kSlotHalfWidth, kSlotHalfWidth, railSides);
-            // Where the funnels squeeze the lanes together there is no room for the lines.
-            if (!span.lines) continue;
-            for (float side : {-1.0f, 1.0f}) {
-                const float m0 = a + side * kLineOffset, m1 = c + side * kLineOffset;
-                Ribbon(paint, s0, s1, m0 - kLineHalfWidth, m0 + kLineHalfWidth, m1 - kLineHalfWidth,
-                       m1 + kLineHalfWidth, lift, kLaneColors[k]);
+        const PathSample &a = *span.from, &b = *span.to;
+        std::vector<float> cuts = {0, 1};
+        for (int j = 0; j < kLaneCount; ++j) {
+            for (int k = j + 1; k < kLaneCount; ++k) {
+                const float d0 = a.laneX[k] - a.laneX[j], d1 = b.laneX[k] - b.laneX[j];
+                if ((d0 < 0) != (d1 < 0) && d0 != d1) cuts.push_back(d0 / (d0 - d1));
             }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        PathSample from = a;
+        for (size_t i = 1; i < cuts.size(); ++i) {
+            if (cuts[i] - cuts[i - 1] < 1e-4f && i + 1 < cuts.size()) continue;
+            const PathSample to = i + 1 == cuts.size() ? b : Between(a, b, cuts[i]);
+            DeckTopStretch(paint, lanes, from, to, span.lines, crossroads);
+            from = to;
         }
     }
 }
 
-void Kerbs(MeshBuilder& paint, const std::vector<ArtSpan>& spans) {
+/// Kerbs along both edges of the curves' spans, their stripes in the kerbs' texture.
+void Kerbs(MeshBuilder& kerbs, const std::vector<ArtSpan>& spans) {
     for (const ArtSpan& span : spans) {
         if (!span.kerb) continue;
         const PathSample &s0 = *span.from, &s1 = *span.to;
-        const bool red = span.kerbRed;
+        const float v0 = KerbV(s0.distance), v1 = KerbV(s1.distance);
         for (float side : {-1.0f, 1.0f}) {
             const float i0 = side * (s0.halfWidth - kBevel - kKerbWidth), o0 = side * (s0.halfWidth - kBevel);
             const float i1 = side * (s1.halfWidth - kBevel - kKerbWidth), o1 = side * (s1.halfWidth - kBevel);
-            Ribbon(paint, s0, s1, i0, o0, i1, o1, 0.02f, red ? kKerbRed : kKerbWhite);
+            kerbs.Quad(
+                {At(s0, i0, kKerbLift), At(s0, o0, kKerbLift), At(s1, o1, kKerbLift), At(s1, i1, kKerbLift)},
+                {Vec2{0.5f, v0}, {0.5f, v0}, {0.5f, v1}, {0.5f, v1}}, s0.pose.Up() + s1.pose.Up(),
+                Color{1, 1, 1, 1});
         }
     }
 }
@@ -322,39 +400,67 @@ PieceArt BuildPieceArt(const PieceShape& shape) {
     MeshBuilder collider(*colliderMesh);
     // A closing piece whose end lies behind its entry draws nothing.
     const bool drawn = shape.path.Length() > 0.1f && shape.path.Samples().size() > 1;
-    const float reach = kLineOffset + kLineHalfWidth;
+    const bool crossroads = shape.kind == PieceKind::Crossroads;
     std::vector<ArtSpan> spans, farSpans;
     if (drawn) {
-        spans = ArtSpans(shape, reach);
-        farSpans = ArtSpans(shape, reach, kFarTolerance, false);
+        spans = ArtSpans(shape, kLaneCellReach);
+        farSpans = ArtSpans(shape, kLaneCellReach, kFarTolerance, false);
         Collider(collider, shape);
     }
-    // Near and far: the far art lays the deck, slots and rails along longer quads and leaves the rails'
-    // sides out; the kerbs keep their stripes.
-    std::array<engine::MeshPtr, 4> meshes;  // paint, metal, far paint, far metal
+    // Near and far: the far art lays the deck and its lanes along longer quads. The kerbs and the gantry's
+    // metal are the same near and far: one mesh each at any distance.
+    std::array<engine::MeshPtr, 4> meshes;  // paint, lanes, far paint, far lanes
     for (auto& m : meshes) m = std::make_shared<engine::Mesh>();
+    auto kerbMesh = std::make_shared<engine::Mesh>(), metalMesh = std::make_shared<engine::Mesh>();
+    engine::Mesh farMetalScrap;
+    if (drawn) {
+        MeshBuilder kerbs(*kerbMesh);
+        Kerbs(kerbs, spans);
+    }
     for (bool near : {true, false}) {
-        MeshBuilder paint(*meshes[near ? 0 : 2]), metal(*meshes[near ? 1 : 3]);
+        MeshBuilder paint(*meshes[near ? 0 : 2]), lanes(*meshes[near ? 1 : 3]);
         if (drawn) {
             Deck(paint, shape, near ? spans : farSpans);
-            Lanes(paint, metal, near ? spans : farSpans, near);
-            Kerbs(paint, spans);
+            DeckTop(paint, lanes, near ? spans : farSpans, crossroads);
         }
+        MeshBuilder metal(near ? *metalMesh : farMetalScrap);
         if (shape.kind == PieceKind::Ramp) Chevrons(paint, shape);
         if (shape.kind == PieceKind::Start) StartMarks(paint, metal, shape);
         Props(paint, shape);
     }
     for (auto& m : meshes) m->Changed();
+    kerbMesh->Changed();
+    metalMesh->Changed();
     colliderMesh->Changed();
-    const engine::MaterialPtr paintMaterial = PaintMaterial();
+    static const engine::MaterialPtr lanesMaterial = [] {
+        auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+        m->texture = LaneTexture(false);
+        return m;
+    }();
+    static const engine::MaterialPtr crossroadsMaterial = [] {
+        auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+        m->texture = LaneTexture(true);
+        m->blend = engine::Blend::Alpha;
+        m->depthWrite = false;
+        return m;
+    }();
+    static const engine::MaterialPtr kerbMaterial = [] {
+        auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.25f);
+        m->texture = KerbTexture();
+        return m;
+    }();
     static const engine::MaterialPtr metalMaterial = [] {
         auto m = engine::Material::MakeLit(Color{1, 1, 1, 1}, 0.9f);
         m->shininess = 64;
         return m;
     }();
-    return {{{meshes[0], paintMaterial, meshes[2], kFarDetail},
-             {meshes[1], metalMaterial, meshes[3], kFarDetail}},
-            colliderMesh};
+    PieceArt art{
+        {{meshes[0], PaintMaterial(), meshes[2], kFarDetail, "Paint"},
+         {meshes[1], crossroads ? crossroadsMaterial : lanesMaterial, meshes[3], kFarDetail, "Lanes"}},
+        colliderMesh};
+    if (kerbMesh->TriangleCount() > 0) art.parts.push_back({kerbMesh, kerbMaterial, nullptr, 0, "Kerbs"});
+    if (metalMesh->TriangleCount() > 0) art.parts.push_back({metalMesh, metalMaterial, nullptr, 0, "Metal"});
+    return art;
 }
 
 engine::MeshPtr BuildPillars(const PieceShape& shape, const tracks::Pose& placed, float groundY,
@@ -415,7 +521,7 @@ std::optional<StandArt> BuildGrandstand(const PieceShape& shape, const tracks::P
         MeshBuilder paint(*mesh);
         Grandstand(paint, side);
         mesh->Changed();
-        return StandArt{{mesh, PaintMaterial(), nullptr, 0}, min, max};
+        return StandArt{{mesh, PaintMaterial(), nullptr, 0, "Grandstand"}, min, max};
     }
     return std::nullopt;
 }

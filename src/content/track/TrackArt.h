@@ -20,11 +20,13 @@ struct MeshPart {
     engine::MaterialPtr material;
     engine::MeshPtr far;    ///< Lighter, drawn instead beyond `farDistance`; none: `mesh` at any distance.
     float farDistance = 0;  ///< World units from the camera.
+    const char* name = "";  ///< Of the object that draws it: "Paint", "Lanes", "Kerbs", "Metal".
 };
 
 struct PieceArt {
-    std::vector<MeshPart> parts;  ///< Painted deck, then the bright metal of rails and props.
-    engine::MeshPtr collider;     ///< The deck's slab: top, sides and underside, without the paint.
+    std::vector<MeshPart>
+        parts;  ///< Painted deck and props, the lanes; then kerbs and metal, where it has them.
+    engine::MeshPtr collider;  ///< The deck's slab: top, sides and underside, without the paint.
 };
 
 /// The art of `shape` (the start object, any piece, or the closing piece as fitted).

@@ -35,9 +35,8 @@ Object& ChildNamed(Object& parent, std::string_view name) {
 }  // namespace
 
 void AttachArt(Object& piece, const content::PieceArt& art) {
-    static constexpr const char* kPartNames[] = {"Paint", "Metal"};
-    for (size_t i = 0; i < art.parts.size() && i < std::size(kPartNames); ++i) {
-        Object& part = ChildNamed(piece, kPartNames[i]);
+    for (size_t i = 0; i < art.parts.size(); ++i) {
+        Object& part = ChildNamed(piece, art.parts[i].name);
         auto* renderer = part.GetComponent<engine::MeshRenderer>();
         if (!renderer) renderer = &part.AddComponent<engine::MeshRenderer>();
         renderer->mesh = art.parts[i].mesh;

@@ -18,8 +18,8 @@ std::vector<engine::Ref<engine::Object>> BuildPieceTemplates();
 /// The start object "largada" at the origin, facing +z, with its grid, line and gantry.
 engine::Object& BuildStartObject(engine::Object* parent = nullptr);
 
-/// Hangs `art` on a piece: a static renderer for each part ("Paint", "Metal") and the deck's collider
-/// ("Deck"); replaces what a remade piece had.
+/// Hangs `art` on a piece: a static renderer for each part, on a child named as the part is ("Paint",
+/// "Lanes", ...), and the deck's collider ("Deck"); replaces what a remade piece had.
 void AttachArt(engine::Object& piece, const content::PieceArt& art);
 
 /// Remakes a placed closing piece once its "joint2" stands at `joint2` in the piece's frame: look and
