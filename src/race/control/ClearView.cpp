@@ -12,6 +12,8 @@ using engine::Vec3;
 
 /// Ends of a way a share this small from either end touch nothing: the camera's own spot, the car.
 constexpr float kEnds = 1e-4f;
+/// Units a renderer's box grows by for the quick test, so a flat mesh's box has a thickness.
+constexpr float kBoxPadding = 1e-3f;
 
 /// Whether the way `from` + t `d` crosses the box for some t in [t0, t1]; narrows them to where it does.
 bool CrossesBox(Vec3 from, Vec3 d, const engine::Bounds& box, float& t0, float& t1) {
@@ -55,14 +57,19 @@ std::optional<float> ClearView::FirstHit(Vec3 from, Vec3 to, uint32_t layers) {
         if (!renderer->isStatic || !mesh || !(layers & (1u << object.Layer()))) continue;
         // The share of the way is the same in the renderer's own frame.
         const Vec3 a = object.InverseTransformPoint(from), d = object.InverseTransformPoint(to) - a;
-        float t0 = kEnds, t1 = first.value_or(1 - kEnds);
-        if (!CrossesBox(a, d, mesh->GetBounds(), t0, t1)) continue;
+        // The box only passes over renderers the way misses; a face on the box's own side (a flat deck,
+        // a slab's underside) is where the way leaves it, so the box's padded and its span not trusted.
+        float limit = first.value_or(1 - kEnds), t0 = kEnds, t1 = limit;
+        engine::Bounds box = mesh->GetBounds();
+        box.min -= Vec3(kBoxPadding);
+        box.max += Vec3(kBoxPadding);
+        if (!CrossesBox(a, d, box, t0, t1)) continue;
         const std::vector<engine::Vertex>& v = mesh->vertices;
         for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
             const auto t =
                 CrossesTriangle(a, d, v[mesh->indices[i]].position, v[mesh->indices[i + 1]].position,
                                 v[mesh->indices[i + 2]].position);
-            if (t && *t > kEnds && *t < t1) first = t1 = *t;
+            if (t && *t > kEnds && *t < limit) first = limit = *t;
         }
     }
     return first;
