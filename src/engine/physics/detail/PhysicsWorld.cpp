@@ -122,6 +122,12 @@ void PhysicsWorld::CreateBulletWorld() {
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(settings_.gravity));
     fixed_ = std::make_unique<btRigidBody>(0, nullptr, nullptr);
+    StaticsChanged();
+}
+
+void PhysicsWorld::StaticsChanged() {
+    static uint64_t epochs = 0;
+    staticsEpoch_ = ++epochs;
 }
 
 void PhysicsWorld::DestroyBulletWorld() {
