@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics.h"
@@ -131,7 +132,8 @@ private:
     Vec3 appliedGravity_{0};
     bool posesFollowed_ = false;  ///< Nothing stepped since the poses were last followed...
     uint64_t followedEpoch_ = 0;  ///< ...and no object moved since, while Object::PoseEpoch() is this.
-    uint64_t staticsEpoch_ = 0;   ///< Unique to the static colliders as they stand, across worlds.
+    std::vector<std::pair<int, RigidBody*>> publishOrder_;  ///< PublishPoses' bodies by depth.
+    uint64_t staticsEpoch_ = 0;  ///< Unique to the static colliders as they stand, across worlds.
 };
 
 }  // namespace engine::detail
