@@ -136,9 +136,9 @@ private:
 };
 
 /// A ray through one mesh's gathered triangles: those whose tree box it crosses, tested as the tree
-/// tests them.
-void CastThrough(const WheelGround::Piece& piece, const std::vector<Triangle>& triangles,
-                 const btVector3& from, const btVector3& to, NearestPast& result) {
+/// tests them (Bullet's triangle test takes the corners unconst, so the list is).
+void CastThrough(const WheelGround::Piece& piece, std::vector<Triangle>& triangles, const btVector3& from,
+                 const btVector3& to, NearestPast& result) {
     const btTransform inverse = piece.object->getWorldTransform().inverse();
     const btVector3 source = inverse * from, target = inverse * to;
     btVector3 direction = target - source;
@@ -156,7 +156,7 @@ void CastThrough(const WheelGround::Piece& piece, const std::vector<Triangle>& t
 
     TriangleRay ray(source, target, result, *piece.object);
     for (int i = piece.first; i < piece.first + piece.count; ++i) {
-        Triangle t = triangles[static_cast<size_t>(i)];  // the test takes its corners unconst
+        Triangle& t = triangles[static_cast<size_t>(i)];
         btScalar along = 1;
         if (!testQuantizedAabbAgainstQuantizedAabb(low, high, t.low, t.high) ||
             !btRayAabb2(source, direction, sign, t.bounds, along, 0, length))
