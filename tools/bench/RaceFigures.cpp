@@ -7,6 +7,7 @@
 #include "Race.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "race/car/CarAcceleration.h"
@@ -106,11 +107,18 @@ bool MeasureRaceFigures(const RaceFiguresPlan& plan, RaceFigures& figures, std::
         std::fprintf(stderr, "stepping %.0f s of race without drawing\n", plan.headlessSeconds);
         const int frames = static_cast<int>(plan.headlessSeconds * 60 + 0.5);
         int stepped = 0;
+        const engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+        const int64_t stepsBefore = physics ? physics->StepCount() : 0;
+        const double stepSecondsBefore = physics ? physics->StepSeconds() : 0;
         const auto start = std::chrono::steady_clock::now();
         for (; stepped < frames && !RaceOver(); ++stepped) driver->Frame();
         const double wall = SecondsSince(start);
         figures.headlessMeasured = stepped * kFrame;
         if (stepped > 0) figures.raceSecondsPerSecond = figures.headlessMeasured / wall;
+        if (physics && physics->StepCount() > stepsBefore) {
+            figures.stepMicroseconds = (physics->StepSeconds() - stepSecondsBefore) * 1e6 /
+                                       static_cast<double>(physics->StepCount() - stepsBefore);
+        }
     }
     figures.peakMiB = PeakMemoryMiB();
     return true;
@@ -148,6 +156,7 @@ void PrintRaceFigures(const RaceFiguresPlan& plan, const RaceFigures& f) {
     Figure("triangles drawn per frame", f.triangles, 0, "", drawn, true);
     Figure("race seconds a wall second, headless", f.raceSecondsPerSecond, 1, "1000", stepped,
            f.raceSecondsPerSecond >= 1000);
+    Figure("physics step, headless, microseconds", f.stepMicroseconds, 1, "", f.stepMicroseconds > 0, true);
     Figure("process start to first race frame, s", f.firstFrame, 3, "1", true, f.firstFrame <= 1);
     Figure("peak resident memory, MiB", f.peakMiB, 1, "150", true, f.peakMiB < 150);
     std::printf(

@@ -30,6 +30,7 @@ struct RaceFigures {
     double triangles = 0;             ///< Per drawn frame, on average.
     double raceSecondsPerSecond = 0;  ///< Virtual race seconds a wall second, without drawing.
     double headlessMeasured = 0;      ///< Virtual race seconds that figure was measured over.
+    double stepMicroseconds = 0;      ///< Wall µs a physics step took over those, on average.
     double peakMiB = 0;               ///< The process's peak resident memory after both, MiB.
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/host/Log.h"
 #include "engine/host/Time.h"
@@ -27,6 +28,7 @@ PhysicsSystem* PhysicsSystem::Current() {
 }
 
 void PhysicsSystem::PhysicsStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     world_->Sync();
     WheelStepper::Step(*world_, dt);
     for (size_t i = 0; i < listeners_.size(); ++i) {
@@ -41,6 +43,7 @@ void PhysicsSystem::PhysicsStep(float dt) {
     }
     world_->SendContactEvents();
     std::erase(listeners_, nullptr);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void PhysicsSystem::AfterPhysics() {

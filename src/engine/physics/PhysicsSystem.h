@@ -62,6 +62,8 @@ public:
 
     /// Steps this system has taken.
     int64_t StepCount() const { return steps_; }
+    /// Wall seconds those steps took, listeners included.
+    double StepSeconds() const { return stepSeconds_; }
 
 private:
     friend class Physics;
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<detail::PhysicsWorld> world_;
     std::vector<PhysicsStepListener*> listeners_;
     int64_t steps_ = 0;
+    double stepSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/Registry.h"
+#include "engine/physics/detail/WheelGround.h"
 #include "engine/physics/detail/WheelStepper.h"
 #include "engine/scene/Object.h"
 
@@ -19,6 +20,8 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
     return extremumValue + (asymptoteValue - extremumValue) * t;
 }
+
+WheelCollider::WheelCollider() = default;
 
 WheelCollider::WheelCollider(const WheelCollider& other)
     : Component(other),
@@ -49,9 +52,8 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
 
 RigidBody* WheelCollider::AttachedRigidBody() const {
     for (const engine::Object* o = &Object(); o; o = o->Parent()) {
-        for (RigidBody* rb : o->GetComponents<RigidBody>()) {
-            if (rb->IsActiveAndEnabled()) return rb;
-        }
+        // An object holds one body at most; one being destroyed counts as gone.
+        if (RigidBody* body = o->GetComponent<RigidBody>(); body && body->IsActiveAndEnabled()) return body;
     }
     return nullptr;
 }
@@ -59,6 +61,7 @@ RigidBody* WheelCollider::AttachedRigidBody() const {
 void WheelCollider::OnEnable() {
     if (registered_) return;
     registered_ = true;
+    if (!ground_) ground_ = std::make_unique<detail::WheelGround>();
     detail::PhysicsRegistry::Get().wheels.push_back(this);
 }
 
@@ -123,7 +126,7 @@ void WheelStepper::Step(detail::PhysicsWorld& world, float dt) {
         const Vec3 up = rotation * kUp;
         const float length = w->suspensionDistance + w->radius;
         // The wheel's own body is passed over: the ray starts inside it.
-        if (const auto h = world.RaycastPast(origin, -up, length, w->layerMask, body)) {
+        if (const auto h = world.RaycastNear(*w->ground_, origin, -up, length, w->layerMask, body)) {
             w->compression_ = length - h->distance;
             w->hit_ = WheelHit{.point = h->point, .normal = h->normal, .collider = h->collider};
             contacts.push_back({w, body, origin, up, rotation * kForward});

@@ -7,6 +7,7 @@
 // of its own. `brakeTorque` holds the wheel against rolling through the forward friction. Sideways
 // friction works against the contact's sideways speed; its stiffness 0 means no sideways grip.
 
+#include <memory>
 #include <optional>
 
 #include "engine/math/Math.h"
@@ -16,6 +17,9 @@
 namespace engine {
 
 class RigidBody;
+namespace detail {
+struct WheelGround;
+}
 
 /// The grip of a tyre against its slip (the contact's speed in units/s across or along the wheel):
 /// rising from 0 to the extremum, falling to the asymptote and flat beyond it. The force is the curve's
@@ -56,7 +60,7 @@ public:
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction;
 
-    WheelCollider() = default;
+    WheelCollider();
     WheelCollider(const WheelCollider& other);
     ~WheelCollider() override;
 
@@ -81,6 +85,7 @@ public:
 private:
     friend class WheelStepper;
     std::optional<WheelHit> hit_;
+    std::unique_ptr<detail::WheelGround> ground_;  ///< The static ground near the ray, kept between steps.
     float compression_ = 0;
     float substepThreshold_ = 5;
     int stepsBelow_ = 1;

@@ -232,7 +232,8 @@ void World::Dispatch(const char* what, void (Component::*hook)()) {
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
             if (!c || !c->hooked_ || !c->started_ || c->dying_) continue;
-            Guard(what, *c, [c, hook] { (c->*hook)(); });
+            // By reference, the call fits inside the std::function: a dispatch takes no memory.
+            Guard(what, *c, [&] { (c->*hook)(); });
             DrainCalls();
         }
         return;
@@ -247,7 +248,7 @@ void World::Dispatch(const char* what, void (Component::*hook)()) {
             continue;
         }
         if (c->dying_ || (c->skipped_ & skip)) continue;
-        Guard(what, *c, [c, hook] { (c->*hook)(); });
+        Guard(what, *c, [&] { (c->*hook)(); });
         if (c->skipped_ & skip) SetBit(takes_[h], i, false);
         DrainCalls();
     }

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <cstring>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Mesh.h"
 
 using namespace physics_test;
 
@@ -159,6 +161,129 @@ TEST_F(WheelTest, SameDriveGivesTheSameCourseBitForBit) {
     const Vec3 b = run();
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a.x << " " << b.x;
     EXPECT_GT(glm::length(a), 1.0f) << "it moved";
+}
+
+/// A bumpy patch of ground `width` along x and `depth` along z from its corner, in quads of one unit.
+MeshPtr Bumps(Vec3 corner, int width, int depth) {
+    auto mesh = std::make_shared<Mesh>();
+    for (int z = 0; z <= depth; ++z) {
+        for (int x = 0; x <= width; ++x) {
+            const float wx = corner.x + float(x), wz = corner.z + float(z);
+            mesh->vertices.push_back({{wx, corner.y + 0.1f * std::sin(wx * 1.3f) * std::cos(wz * 0.7f), wz}});
+        }
+    }
+    const auto at = [width](int x, int z) { return uint32_t(z * (width + 1) + x); };
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t a = at(x, z), b = at(x + 1, z), c = at(x + 1, z + 1), d = at(x, z + 1);
+            mesh->indices.insert(mesh->indices.end(), {a, b, c, a, c, d});
+        }
+    }
+    mesh->ComputeNormals();
+    return mesh;
+}
+
+TEST_F(WheelTest, WheelsMeetWhatARayThroughTheWholeWorldMeets) {
+    // Two bumpy meshes meeting at x = 0 and a box on the seam; a held cart with no collider of its own
+    // is carried across them, its wheels' rays landing on the seams between triangles and pieces too.
+    Object::Create("West").AddComponent<MeshCollider>().mesh = Bumps({-8, 0, -8}, 8, 16);
+    Object::Create("East").AddComponent<MeshCollider>().mesh = Bumps({0, 0, -8}, 8, 16);
+    Object& kerb = Object::Create("Kerb");
+    kerb.SetPosition({0, 0.05f, 2});
+    kerb.AddComponent<BoxCollider>().size = {0.5f, 0.2f, 0.5f};
+    Object& cart = Object::Create("Cart");
+    RigidBody& body = cart.AddComponent<RigidBody>();
+    body.isKinematic = true;
+    const Vec3 corners[] = {{-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}};
+    for (Vec3 corner : corners) {
+        Object& w = Object::Create("Wheel", &cart);
+        w.SetLocalPosition(corner);
+        WheelCollider& wheel = w.AddComponent<WheelCollider>();
+        wheel.radius = 0.3f;
+        wheel.suspensionDistance = 0.5f;
+        wheels.push_back(&wheel);
+    }
+    int grounded = 0;
+    for (int i = 0; i < 240; ++i) {
+        // Across both meshes and back, on quarter units, so rays fall on edges and on the seam.
+        const float x = -6 + std::fmod(float(i) * 0.25f, 12.0f);
+        cart.SetPosition({x, 0.6f, -6 + float(i) * 0.05f});
+        cart.SetEulerAngles({0, float(i % 3) * 45, 0});
+        Step();
+        for (size_t k = 0; k < wheels.size(); ++k) {
+            const WheelCollider& w = *wheels[k];
+            // Where the wheel casts from: the body's pose, as the step has it.
+            const Vec3 origin = body.Position() + body.Rotation() * corners[k];
+            const auto all =
+                Physics::RaycastAll(origin, -(body.Rotation() * kUp), w.radius + w.suspensionDistance);
+            ASSERT_EQ(w.isGrounded(), !all.empty()) << "step " << i;
+            if (all.empty()) continue;
+            ++grounded;
+            const WheelHit& hit = *w.GetGroundHit();
+            EXPECT_EQ(hit.collider, all[0].collider) << "step " << i;
+            EXPECT_EQ(std::memcmp(&hit.point, &all[0].point, sizeof hit.point), 0) << "step " << i;
+            EXPECT_EQ(std::memcmp(&hit.normal, &all[0].normal, sizeof hit.normal), 0) << "step " << i;
+        }
+    }
+    EXPECT_GT(grounded, 900) << "the wheels were on the ground nearly throughout";
+}
+
+TEST_F(WheelTest, WheelsSeeTheGroundChangeAtTheNextStep) {
+    // A held cart over a floor at y = 0 and a slab whose top is at 0.3, under its front wheels or far
+    // off; each case changes the slab after the wheels have found their ground, and the very next
+    // step's hits must show the change.
+    using Change = void (*)(BoxCollider&);
+    const Change under = [](BoxCollider& slab) { slab.Object().SetPosition({0, 0.1f, 1.5f}); };
+    const Change hidden = [](BoxCollider& slab) {
+        slab.Object().SetPosition({0, 0.1f, 1.5f});
+        slab.SetEnabled(false);
+    };
+    const struct {
+        const char* name;
+        Change before, change;
+        float was, is;  // where the front wheels touch before and after
+    } cases[] = {
+        {"enabled", hidden, [](BoxCollider& slab) { slab.SetEnabled(true); }, 0, 0.3f},
+        {"disabled", under, [](BoxCollider& slab) { slab.SetEnabled(false); }, 0.3f, 0},
+        {"moved in", [](BoxCollider&) {}, under, 0, 0.3f},
+        {"moved away", under,
+         [](BoxCollider& slab) {
+             slab.Object().SetPosition({0, 0.1f, 40});
+         },
+         0.3f, 0},
+        {"grown", under,
+         [](BoxCollider& slab) {
+             slab.size = {4, 0.8f, 1};
+         },
+         0.3f, 0.5f},
+        {"put on a layer the wheels pass", under, [](BoxCollider& slab) { slab.Object().SetLayer(3); }, 0.3f,
+         0},
+    };
+    for (const auto& c : cases) {
+        wheels.clear();
+        Ground();
+        RigidBody& cart = Cart({0, 0.7f, 0});  // its rays reach down to y = -0.1
+        cart.isKinematic = true;
+        for (WheelCollider* w : wheels) w->layerMask = kAllLayers & ~(1u << 3);
+        Object& o = Object::Create("Slab");
+        o.SetPosition({0, 0.1f, 40});
+        auto& slab = o.AddComponent<BoxCollider>();
+        slab.size = {4, 0.4f, 1};
+        c.before(slab);
+        Step(2);
+        for (WheelCollider* w : {wheels[0], wheels[1]}) {
+            ASSERT_TRUE(w->isGrounded()) << c.name;
+            EXPECT_NEAR(w->GetGroundHit()->point.y, c.was, 1e-4f) << c.name << ", before";
+        }
+        c.change(slab);
+        Step();
+        for (WheelCollider* w : {wheels[0], wheels[1]}) {
+            ASSERT_TRUE(w->isGrounded()) << c.name;
+            EXPECT_NEAR(w->GetGroundHit()->point.y, c.is, 1e-4f) << c.name;
+        }
+        EXPECT_NEAR(wheels[2]->GetGroundHit()->point.y, 0, 1e-4f) << c.name << ": the rear on the floor";
+        for (Object* gone : {&cart.Object(), Object::Find("Ground"), &o}) Object::DestroyNow(*gone);
+    }
 }
 
 }  // namespace

@@ -24,13 +24,9 @@ Quat JointRotation(Vec3 axis, Vec3 secondary) {
 
 void PhysicsWorld::SyncJoint(ConfigurableJoint& j) {
     JointRecord& r = *j.record_;
-    BodyRecord* a = nullptr;
-    for (RigidBody* rb : j.Object().GetComponents<RigidBody>()) {
-        if (rb->IsActiveAndEnabled()) {
-            a = &*rb->record_;
-            break;
-        }
-    }
+    // An object holds one body at most; one being destroyed counts as gone.
+    RigidBody* own = j.Object().GetComponent<RigidBody>();
+    BodyRecord* a = own && own->IsActiveAndEnabled() ? &*own->record_ : nullptr;
     BodyRecord* b = nullptr;
     RigidBody* other = j.connectedBody.Get();
     if (other) b = other->IsActiveAndEnabled() ? &*other->record_ : nullptr;

@@ -122,6 +122,12 @@ void PhysicsWorld::CreateBulletWorld() {
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(settings_.gravity));
     fixed_ = std::make_unique<btRigidBody>(0, nullptr, nullptr);
+    StaticsChanged();
+}
+
+void PhysicsWorld::StaticsChanged() {
+    static uint64_t epochs = 0;
+    staticsEpoch_ = ++epochs;
 }
 
 void PhysicsWorld::DestroyBulletWorld() {
@@ -259,11 +265,15 @@ void PhysicsWorld::Advance(float dt) {
 
 void PhysicsWorld::PublishPoses(float interpolation) {
     PhysicsRegistry& registry = PhysicsRegistry::Get();
-    // Parents first: writing a parent moves its children, which then get their own pose on top.
-    std::vector<std::pair<int, RigidBody*>> order;
-    order.reserve(registry.bodies.size());
+    // Parents first: writing a parent moves its children, which then get their own pose on top. Kept
+    // in a list of the world's own and sorted in place, stably: a frame takes no memory.
+    std::vector<std::pair<int, RigidBody*>>& order = publishOrder_;
+    order.clear();
     for (RigidBody* b : registry.bodies) order.emplace_back(Depth(b->Object()), b);
-    std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t k = i; k > 0 && order[k - 1].first > order[k].first; --k)
+            std::swap(order[k - 1], order[k]);
+    }
     for (auto& [depth, rb] : order) {
         BodyRecord& b = *rb->record_;
         Object& o = rb->Object();

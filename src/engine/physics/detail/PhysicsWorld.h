@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics.h"
@@ -22,10 +23,12 @@ class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
+class btVector3;
 
 namespace engine::detail {
 
 class PairFilter;
+struct WheelGround;
 
 class PhysicsWorld {
 public:
@@ -66,6 +69,10 @@ public:
     /// ties going to the collider enabled first, without gathering the rest.
     std::optional<RaycastHit> RaycastPast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                           const RigidBody* ignored);
+    /// RaycastPast for a wheel: the static colliders come from `ground`, gathered again when the ray
+    /// leaves its box or a static collider came, went or moved since.
+    std::optional<RaycastHit> RaycastNear(WheelGround& ground, Vec3 origin, Vec3 direction, float maxDistance,
+                                          LayerMask mask, const RigidBody* ignored);
     std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          LayerMask mask, bool hitTriggers);
 
@@ -84,6 +91,9 @@ private:
     void DestroyBulletWorld();
     /// Takes everything out of the simulation, keeping the records for the next Sync.
     void DetachAll();
+    /// A static collider came, went or moved: the wheels gather their ground again.
+    void StaticsChanged();
+    void GatherGround(WheelGround& ground, const btVector3& lo, const btVector3& hi, LayerMask mask);
 
     // WorldSync.cpp
     static BodyRecord* BodyOf(const Collider& collider);
@@ -122,6 +132,8 @@ private:
     Vec3 appliedGravity_{0};
     bool posesFollowed_ = false;  ///< Nothing stepped since the poses were last followed...
     uint64_t followedEpoch_ = 0;  ///< ...and no object moved since, while Object::PoseEpoch() is this.
+    std::vector<std::pair<int, RigidBody*>> publishOrder_;  ///< PublishPoses' bodies by depth.
+    uint64_t staticsEpoch_ = 0;  ///< Unique to the static colliders as they stand, across worlds.
 };
 
 }  // namespace engine::detail

@@ -247,6 +247,7 @@ void PhysicsWorld::FollowPose(Collider& c) {
     } else if (c.Object().PoseVersion() != r.knownVersion) {
         r.knownVersion = c.Object().PoseVersion();
         r.object->setWorldTransform(ToBt(WorldPose(c)));
+        StaticsChanged();
     } else {
         return;
     }
@@ -286,6 +287,7 @@ void PhysicsWorld::AddAlone(ColliderRecord& r) {
     object.setWorldTransform(ToBt(r.body ? r.body->current.Then(r.local) : WorldPose(*r.owner)));
     world_->addCollisionObject(&object);
     used_ = true;
+    StaticsChanged();
 }
 
 void PhysicsWorld::Detach(ColliderRecord& r) {
@@ -294,6 +296,7 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
         r.body->partsDirty = true;
     } else if (r.role == ColliderRecord::Role::Alone) {
         world_->removeCollisionObject(r.object.get());
+        StaticsChanged();
     }
     r.role = ColliderRecord::Role::None;
     r.body = nullptr;
