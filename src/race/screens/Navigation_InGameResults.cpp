@@ -6,6 +6,7 @@
 #include "core/GlobalInfo.h"
 #include "core/HandOffs.h"
 #include "core/Navigation_Intermediate.h"
+#include "core/kit/SimpleAndroidHelper.h"
 #include "core/store/PlayerPrefsX.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -41,6 +42,8 @@ void Navigation_InGame::CallEndGame() {
         inGamePanelManager->BringPanel(PANEL_IN_GAME_RESULTS_POPUPS, false);
         inGamePanelManager->currentPanel = PANEL_IN_GAME_RESULTS;
     }
+    // The race is over, so Back no longer pauses: it leaves as the results' own back button does.
+    SimpleAndroidHelper::SetEscapeMethod(*this, "CallMainMenu");
 
     int positionCoins = 0, recordCoins = 0;
     const Functionality_InGame* model = Functionality_InGame::Instance();

@@ -205,6 +205,18 @@ TEST_F(RaceScreenTest, TheLostConnectionMessageComesInGhostRacesOnly) {
     }
 }
 
+TEST_F(RaceScreenTest, OnTheResultsTheBackKeyLeavesForTheMainMenuAsTheBackButtonDoes) {
+    LoadRace("Pista03");
+    screen->InitializeInGame();
+    RunGame(0.5);
+    Finish(1, 80.0f, 19.0f);
+    screen->CallEndGame();
+    Frames(1);
+    EXPECT_EQ(SimpleAndroidHelper::Instance().methodName, "CallMainMenu");
+    BackKey();  // the race scene goes, the screen with it
+    EXPECT_EQ(Navigation_Loading::nextLevel, "Menu_Veyra_Mobile_New");
+}
+
 TEST_F(RaceScreenTest, FinishingDuringThePauseSlideLeavesTheResultsRunning) {
     LoadRace("Pista03");
     screen->InitializeInGame();
