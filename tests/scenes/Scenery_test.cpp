@@ -161,7 +161,6 @@ TEST_F(SceneryTest, GroundShowsNoBandsInTheHaze) {
         const engine::Image image = renderer.Capture();
         // Below the horizon, which lies a little above the middle when looking down.
         const int run = LongestRun(image, image.height / 2);
-        std::printf("track %d: longest run %d\n", track, run);
         EXPECT_LT(run, 12) << "a band " << run << " pixels wide";
     }
 }

@@ -96,7 +96,10 @@ Rgb City(float u, float v, int x, int y) {
     return Grey(0.5f + 0.08f * n + 0.04f * grain, {1.0f, 0.97f, 0.92f});
 }
 
-constexpr int kTexels = 256;  ///< Along each side of a tile.
+/// Along each side of a tile: the city's streets want the finer grain.
+int TexelsOf(Category category) {
+    return category == Category::Pro ? 256 : 128;
+}
 
 }  // namespace
 
@@ -105,7 +108,7 @@ float GroundTileSize(Category category) {
 }
 
 engine::TexturePtr GroundTexture(Category category) {
-    const int size = kTexels;
+    const int size = TexelsOf(category);
     std::vector<uint8_t> rgba(static_cast<size_t>(size * size * 4));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

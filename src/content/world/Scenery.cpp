@@ -47,7 +47,7 @@ constexpr Look kLooks[4] = {
      2400,
      0x64a84b,
      0x72b856,
-     22,
+     26,
      7},
     {0x3f7cc0,
      0xf2cf9c,
@@ -61,7 +61,7 @@ constexpr Look kLooks[4] = {
      2600,
      0xe6b070,
      0xd6a060,
-     26,
+     30,
      9},
     {0x23275e,
      0xf08a50,
@@ -89,7 +89,7 @@ constexpr Look kLooks[4] = {
      2200,
      0xf2f6fb,
      0xdbe4f0,
-     20,
+     24,
      7},
 };
 
@@ -119,30 +119,57 @@ float Noise(float x, float z) {
 }
 
 /// Renderers for everything a setting draws, grouped in tiles so that culling still skips what is off screen.
+/// A tile seen from afar leaves its small props out (posts, shrubs, flowers): they would cover a pixel or
+/// two there, and the triangles they cost would not show.
 class Tiles {
 public:
     explicit Tiles(engine::Object& root) : root_(root) {}
+    /// Whether the props made from now on are small ones, left out of the far tiles.
+    bool small = false;
+
     PropKit Kit(Vec3 at, int material) {
         const auto key = std::tuple{static_cast<int>(std::floor(at.x / kTile)),
                                     static_cast<int>(std::floor(at.z / kTile)), material};
-        auto& mesh = meshes_[key];
+        Tile& tile = tiles_[key];
+        auto& mesh = small ? tile.small : tile.large;
         if (!mesh) mesh = std::make_shared<engine::Mesh>();
         return PropKit(*mesh);
     }
     void Finish(const std::array<engine::MaterialPtr, 2>& materials) {
-        for (auto& [key, mesh] : meshes_) {
-            mesh->Changed();
+        for (auto& [key, tile] : tiles_) {
             auto& renderer = engine::Object::Create("Props", &root_).AddComponent<engine::MeshRenderer>();
-            renderer.mesh = mesh;
             renderer.material = materials[std::get<2>(key)];
             renderer.isStatic = true;
+            if (!tile.small) {
+                tile.large->Changed();
+                renderer.mesh = tile.large;
+                continue;
+            }
+            auto near = std::make_shared<engine::Mesh>();
+            if (tile.large) Append(*near, *tile.large);
+            Append(*near, *tile.small);
+            near->Changed();
+            renderer.mesh = near;
+            renderer.farMesh = tile.large ? tile.large : std::make_shared<engine::Mesh>();
+            renderer.farMesh->Changed();
+            renderer.farDistance = kFarDistance;
         }
     }
 
 private:
+    struct Tile {
+        engine::MeshPtr large, small;
+    };
+    static void Append(engine::Mesh& to, const engine::Mesh& from) {
+        const auto base = static_cast<uint32_t>(to.vertices.size());
+        to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+        for (uint32_t i : from.indices) to.indices.push_back(base + i);
+    }
     static constexpr float kTile = 160;
+    static constexpr float kFarDistance =
+        200;  ///< From the camera to a tile's bounds, beyond which it is far.
     engine::Object& root_;
-    std::map<std::tuple<int, int, int>, engine::MeshPtr> meshes_;
+    std::map<std::tuple<int, int, int>, Tile> tiles_;
 };
 
 enum Material { kMatte = 0, kGlow = 1 };
@@ -501,6 +528,8 @@ bool HidesRoadFrom(const PlacedProp& prop, const tracks::TrackFootprint& footpri
 
 using Maker = std::function<void(Tiles&, const PlacedProp&, std::mt19937&)>;
 
+constexpr float kSmallProp = 5;  ///< Props lower than this are left out of far tiles.
+
 /// Places props where they keep clear of the roads, the scene's free areas and every camera's view of the
 /// roads, and keeps the list of what it placed.
 class Placer {
@@ -517,7 +546,9 @@ public:
         if (HidesRoad(prop, footprint_)) return false;
         for (const Vec3& eye : lookouts_)
             if (HidesRoadFrom(prop, footprint_, eye)) return false;
+        tiles_.small = prop.height < kSmallProp;
         make(tiles_, prop, rng);
+        tiles_.small = false;
         placed_.push_back(prop);
         return true;
     }
@@ -659,7 +690,7 @@ std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootp
 
     Tiles tiles(root);
     Placer placer(tiles, footprint, keepClear, lookouts);
-    const float band = 180;
+    const float band = 160;
     if (category == Category::Pro) {
         CityBlocks(placer, min, max, band, rng);
     } else {
