@@ -614,7 +614,7 @@ void ByTheRoads(Placer& placer, const std::vector<PropKind>& kinds, Vec2 min, Ve
 
 /// The city's blocks round the roads (see kCityBlock): a tower in some, four buildings on lots in the
 /// others, lower near the roads, a tree in a planter where a lot is too near a road for any building, and a
-/// lamp on every corner of a pavement.
+/// lamp at every crossing.
 void CityBlocks(Placer& placer, Vec2 min, Vec2 max, float band, std::mt19937& rng) {
     const float lot = (kCityBlock - kCityStreet - 2 * kCityPavement) / 2;  // Four to a block.
     const float corner = kCityBlock / 2 - kCityStreet / 2 - kCityPavement / 2;
@@ -627,18 +627,17 @@ void CityBlocks(Placer& placer, Vec2 min, Vec2 max, float band, std::mt19937& rn
             const Vec3 centre{(static_cast<float>(i) + 0.5f) * kCityBlock, kGroundY,
                               (static_cast<float>(j) + 0.5f) * kCityBlock};
             if (!placer.Footprint().OnRoad(centre, Uniform(rng, 0.6f, 1.0f) * band)) continue;
-            for (float dx : {-corner, corner})
-                for (float dz : {-corner, corner})
-                    placer.Place({centre + Vec3{dx, 0, dz}, 1.8f, 9}, 0, Lamp, rng);
+            // One corner of each block: every crossing gets its lamp from the block on its near side.
+            placer.Place({centre + Vec3{corner, 0, corner}, 1.8f, 9}, 0, Lamp, rng);
             const float towerWidth = 2 * lot - 6;
-            if (Uniform(rng, 0, 1) < 0.3f &&
-                placer.Place({centre, towerWidth / 1.3f, Uniform(rng, 45, 85)}, 30, Building, rng))
+            if (Uniform(rng, 0, 1) < 0.25f &&
+                placer.Place({centre, towerWidth / 1.3f, Uniform(rng, 40, 75)}, 30, Building, rng))
                 continue;
             for (float dx : {-lot / 2, lot / 2}) {
                 for (float dz : {-lot / 2, lot / 2}) {
                     const Vec3 at = centre + Vec3{dx, 0, dz};
                     const float radius = (lot - 4) / 1.3f;
-                    if (placer.Place({at, radius, Uniform(rng, 14, 40)}, 14, Building, rng)) continue;
+                    if (placer.Place({at, radius, Uniform(rng, 12, 32)}, 14, Building, rng)) continue;
                     if (placer.Place({at, radius, Uniform(rng, 6, 9)}, 2, Building, rng)) continue;
                     placer.Place({at, 2.7f, Uniform(rng, 6, 8)}, 0, Planter, rng);
                 }
