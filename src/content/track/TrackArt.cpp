@@ -10,6 +10,7 @@
 #include "content/track/LaneTexture.h"
 #include "content/track/MeshBuilder.h"
 #include "content/track/TrackPalette.h"
+#include "content/world/Crowd.h"
 
 namespace content {
 
@@ -372,15 +373,19 @@ void Props(MeshBuilder& paint, const PieceShape& shape) {
     }
 }
 
-/// The grandstand's five tiers and roof beside the straight, on the side `side` (+1 right, -1 left).
-void Grandstand(MeshBuilder& paint, float side) {
+/// The grandstand's five tiers and roof beside the straight, on the side `side` (+1 right, -1 left), with a
+/// crowd on the four front tiers; the back one holds up the roof.
+void Grandstand(engine::Mesh& mesh, float side) {
+    MeshBuilder paint(mesh);
     for (int step = 0; step < 5; ++step) {
         const float x = side * (13.5f + step * 2.2f);
         const engine::Mat4 m = glm::translate(engine::Mat4(1), Vec3{x, step * 1.2f, 39});
         paint.Box(m, {2.2f, 2.4f + step * 2.4f, 60},
                   step % 2 ? Color::FromHex(0x3a6fd8) : Color::FromHex(0xe8e8e8));
+        const float top = 1.2f + step * 2.4f;
+        if (step < 4) SeatCrowd(mesh, {x, top, 9.6f}, {x, top, 68.4f}, {-side, 0, 0}, 7u + step);
     }
-    paint.Box(glm::translate(engine::Mat4(1), Vec3{side * 18, 9.5f, 39}), {12, 0.4f, 62}, kGantry);
+    paint.Box(glm::translate(engine::Mat4(1), Vec3{side * 18, 11, 39}), {12, 0.4f, 62}, kGantry);
 }
 
 engine::MaterialPtr PaintMaterial() {
@@ -518,8 +523,7 @@ std::optional<StandArt> BuildGrandstand(const PieceShape& shape, const tracks::P
         }
         if (!free) continue;
         auto mesh = std::make_shared<engine::Mesh>();
-        MeshBuilder paint(*mesh);
-        Grandstand(paint, side);
+        Grandstand(*mesh, side);
         mesh->Changed();
         return StandArt{{mesh, PaintMaterial(), nullptr, 0, "Grandstand"}, min, max};
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "content/world/GroundTexture.h"
 #include "content/world/PropKit.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -27,8 +28,9 @@ struct Look {
     float sunIntensity;
     unsigned skyAmbient, groundAmbient;
     float fogStart, fogEnd;
-    unsigned ground, groundAlt;  ///< The ground's two shades.
+    unsigned ground, groundAlt;  ///< The ground's two shades, under its texture's grain.
     float spacing;               ///< Between prop candidates.
+    float nearSpacing;           ///< Between candidates for the small props by the roads.
 };
 
 // Meadow at noon, canyon in the late afternoon, city at dusk, alpine snow.
@@ -43,9 +45,10 @@ constexpr Look kLooks[4] = {
      0x4a5a30,
      500,
      2400,
-     0x5c9a45,
-     0x68a84f,
-     26},
+     0x64a84b,
+     0x72b856,
+     26,
+     7},
     {0x3f7cc0,
      0xf2cf9c,
      0xf0d2a8,
@@ -56,9 +59,10 @@ constexpr Look kLooks[4] = {
      0x7a5636,
      450,
      2600,
-     0xd8a466,
-     0xc99457,
-     30},
+     0xe6b070,
+     0xd6a060,
+     30,
+     9},
     {0x23275e,
      0xf08a50,
      0x8a6a86,
@@ -69,9 +73,10 @@ constexpr Look kLooks[4] = {
      0x3a3038,
      1200,
      3600,
-     0x9a948a,
-     0xa8a296,
-     28},
+     0xf2ede6,
+     0xfcf8f2,
+     28,
+     10},
     {0x4f86d8,
      0xe4eef9,
      0xe8f0f8,
@@ -82,9 +87,10 @@ constexpr Look kLooks[4] = {
      0x8a96a8,
      450,
      2200,
-     0xe6edf5,
-     0xcdd8e6,
-     24},
+     0xf2f6fb,
+     0xdbe4f0,
+     24,
+     7},
 };
 
 Color Hex(unsigned rgb) {
@@ -113,30 +119,57 @@ float Noise(float x, float z) {
 }
 
 /// Renderers for everything a setting draws, grouped in tiles so that culling still skips what is off screen.
+/// A tile seen from afar leaves its small props out (posts, shrubs, flowers): they would cover a pixel or
+/// two there, and the triangles they cost would not show.
 class Tiles {
 public:
     explicit Tiles(engine::Object& root) : root_(root) {}
+    /// Whether the props made from now on are small ones, left out of the far tiles.
+    bool small = false;
+
     PropKit Kit(Vec3 at, int material) {
         const auto key = std::tuple{static_cast<int>(std::floor(at.x / kTile)),
                                     static_cast<int>(std::floor(at.z / kTile)), material};
-        auto& mesh = meshes_[key];
+        Tile& tile = tiles_[key];
+        auto& mesh = small ? tile.small : tile.large;
         if (!mesh) mesh = std::make_shared<engine::Mesh>();
         return PropKit(*mesh);
     }
     void Finish(const std::array<engine::MaterialPtr, 2>& materials) {
-        for (auto& [key, mesh] : meshes_) {
-            mesh->Changed();
+        for (auto& [key, tile] : tiles_) {
             auto& renderer = engine::Object::Create("Props", &root_).AddComponent<engine::MeshRenderer>();
-            renderer.mesh = mesh;
             renderer.material = materials[std::get<2>(key)];
             renderer.isStatic = true;
+            if (!tile.small) {
+                tile.large->Changed();
+                renderer.mesh = tile.large;
+                continue;
+            }
+            auto near = std::make_shared<engine::Mesh>();
+            if (tile.large) Append(*near, *tile.large);
+            Append(*near, *tile.small);
+            near->Changed();
+            renderer.mesh = near;
+            renderer.farMesh = tile.large ? tile.large : std::make_shared<engine::Mesh>();
+            renderer.farMesh->Changed();
+            renderer.farDistance = kFarDistance;
         }
     }
 
 private:
+    struct Tile {
+        engine::MeshPtr large, small;
+    };
+    static void Append(engine::Mesh& to, const engine::Mesh& from) {
+        const auto base = static_cast<uint32_t>(to.vertices.size());
+        to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+        for (uint32_t i : from.indices) to.indices.push_back(base + i);
+    }
     static constexpr float kTile = 160;
+    static constexpr float kFarDistance =
+        200;  ///< From the camera to a tile's bounds, beyond which it is far.
     engine::Object& root_;
-    std::map<std::tuple<int, int, int>, engine::MeshPtr> meshes_;
+    std::map<std::tuple<int, int, int>, Tile> tiles_;
 };
 
 enum Material { kMatte = 0, kGlow = 1 };
@@ -306,8 +339,73 @@ const std::vector<PropKind>& KindsOf(Category c) {
          {4, 3, 7, 0.8f, 0, Boulder},
          {4, 5, 9, 0.3f, 0, Cactus},
          {2, 1.2f, 2, 1.2f, 0, Bush}},
-        {{3, 20, 70, 0.3f, 30, Building}, {2, 9, 9, 0.2f, 0, Lamp}, {2, 6, 9, 0.45f, 0, Planter}},
+        {},  // The city stands in blocks: CityBlocks.
         {{6, 12, 22, 0.3f, 0, Pine}, {3, 3, 6, 0.9f, 0, SnowRock}, {0.5f, 7, 8, 0.8f, 12, Cabin}},
+    };
+    return kinds[static_cast<int>(c)];
+}
+
+// ---- Small props close by the roads, low enough that no camera looks over them at a car ----------------
+
+/// A thin marker post with a band near its top, as along a country road or a ski run.
+void Post(Tiles& t, const PlacedProp& p, Color pole, Color band) {
+    PropKit k = t.Kit(p.base, kMatte);
+    const float r = p.radius, h = p.height;
+    k.Column(p.base, r, r * 0.9f, h * 0.72f, 5, pole, pole);
+    k.Column(p.base + Vec3{0, h * 0.72f, 0}, r * 0.9f, r * 0.85f, h * 0.2f, 5, band, band);
+    k.Column(p.base + Vec3{0, h * 0.92f, 0}, r * 0.85f, r * 0.6f, h * 0.08f, 5, pole, pole);
+}
+
+void MeadowPost(Tiles& t, const PlacedProp& p, std::mt19937&) {
+    Post(t, p, Hex(0xf4f2ec), Hex(0xe23a2a));
+}
+
+void DesertPost(Tiles& t, const PlacedProp& p, std::mt19937&) {
+    Post(t, p, Hex(0xf0ece0), Hex(0xf07a28));
+}
+
+void SnowPole(Tiles& t, const PlacedProp& p, std::mt19937&) {
+    Post(t, p, Hex(0xf05a28), Hex(0x20242c));
+}
+
+void HayBale(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
+    const Color straw = Mix(Hex(0xd8b860), Hex(0xe8c870), Uniform(rng, 0, 1));
+    t.Kit(p.base, kMatte).Column(p.base, p.radius, p.radius, p.height, 10, Shade(straw, 0.85f), straw);
+}
+
+void Bollard(Tiles& t, const PlacedProp& p, std::mt19937&) {
+    PropKit k = t.Kit(p.base, kMatte);
+    k.Column(p.base, p.radius, p.radius, p.height * 0.8f, 6, Hex(0x3a3c44), Hex(0x3a3c44));
+    k.Column(p.base + Vec3{0, p.height * 0.8f, 0}, p.radius, p.radius * 0.7f, p.height * 0.2f, 6,
+             Hex(0xf2c230), Hex(0xf2c230));
+}
+
+void LowPlanter(Tiles& t, const PlacedProp& p, std::mt19937& rng) {
+    PropKit k = t.Kit(p.base, kMatte);
+    k.Block(p.base, {p.radius * 1.4f, 0.8f, p.radius * 1.4f}, 0, Hex(0x8a8680), Hex(0x5a4a30));
+    PlacedProp shrub = p;
+    shrub.base.y += 0.8f;
+    shrub.height -= 0.8f;
+    shrub.radius *= 0.7f;
+    Bush(t, shrub, rng);
+}
+
+/// The near props of each place, at most a car's height or two: they stand by the roads so that the
+/// ground close to the car streams past at speed.
+const std::vector<PropKind>& NearKindsOf(Category c) {
+    static const std::vector<PropKind> kinds[4] = {
+        {{4, 1.3f, 1.7f, 0.12f, 0, MeadowPost},
+         {3, 1.2f, 2.2f, 1.0f, 0, Bush},
+         {2, 0.8f, 0.8f, 2.5f, 0, Flowers},
+         {1.5f, 1.1f, 1.3f, 0.9f, 0, HayBale}},
+        {{3, 1.2f, 1.5f, 0.12f, 0, DesertPost},
+         {3, 1.0f, 2.5f, 0.8f, 0, Boulder},
+         {2, 1.2f, 2.0f, 1.2f, 0, Bush},
+         {1, 2.5f, 3.5f, 0.3f, 0, Cactus}},
+        {{4, 1.0f, 1.1f, 0.3f, 0, Bollard}, {2, 1.8f, 2.6f, 1.0f, 0, LowPlanter}},
+        {{4, 2.2f, 2.6f, 0.1f, 0, SnowPole},
+         {3, 3.0f, 4.5f, 0.35f, 0, Pine},
+         {2, 1.0f, 2.2f, 0.9f, 0, SnowRock}},
     };
     return kinds[static_cast<int>(c)];
 }
@@ -324,6 +422,9 @@ void Ground(engine::Object& root, const Look& look, Category category, Vec2 min,
     const int z0 = static_cast<int>(std::floor(min.y / kCell)),
               z1 = static_cast<int>(std::ceil(max.y / kCell));
     const auto material = engine::Material::MakeLit({1, 1, 1, 1}, 0.04f);
+    // The cells' uvs count cells; the grain repeats at its own size. Its mip chain keeps the far ground calm.
+    material->texture = GroundTexture(category);
+    material->tiling = Vec2(kCell / GroundTileSize(category));
     // Drawn after what stands on it, so that the ground hidden under the track and the props is not shaded.
     material->queue = 1;
     for (int ti = x0; ti < x1; ti += kTileCells) {
@@ -409,6 +510,142 @@ bool HidesRoad(const PlacedProp& prop, const tracks::TrackFootprint& footprint) 
     return false;
 }
 
+/// Whether a prop hides a stretch of road from a camera standing at `eye`: whether any road lies in its
+/// shadow from there, as far as a line from the eye over its top reaches down to a car on the ground.
+bool HidesRoadFrom(const PlacedProp& prop, const tracks::TrackFootprint& footprint, Vec3 eye) {
+    constexpr float kCarLow = kGroundY + 0.5f;  ///< The lowest of a car's body worth seeing.
+    constexpr float kFarthest = 900;            ///< Beyond every road of a track.
+    const Vec2 flat{prop.base.x - eye.x, prop.base.z - eye.z};
+    const float near = glm::length(flat);
+    if (near < prop.radius + 1) return true;
+    const float share = (prop.base.y + prop.height - kCarLow) / (eye.y - kCarLow);
+    const float reach = share >= 1 ? kFarthest : std::min(kFarthest, share * near / (1 - share));
+    const Vec3 away = Vec3{flat.x, 0, flat.y} / near;
+    for (float d = -prop.radius; d < reach + 2; d += 3)
+        if (footprint.OnRoad(prop.base + away * d, prop.radius + 2)) return true;
+    return false;
+}
+
+using Maker = std::function<void(Tiles&, const PlacedProp&, std::mt19937&)>;
+
+constexpr float kSmallProp = 5;  ///< Props lower than this are left out of far tiles.
+
+/// Places props where they keep clear of the roads, the scene's free areas and every camera's view of the
+/// roads, and keeps the list of what it placed.
+class Placer {
+public:
+    Placer(Tiles& tiles, const tracks::TrackFootprint& footprint, std::span<const ClearArea> keepClear,
+           std::span<const Vec3> lookouts)
+        : tiles_(tiles), footprint_(footprint), keepClear_(keepClear), lookouts_(lookouts) {}
+
+    /// Makes `prop` with `make` when it stands at least `awayFromRoad` beyond its clearance from every road
+    /// and hides none from the cameras; returns whether it did.
+    bool Place(const PlacedProp& prop, float awayFromRoad, const Maker& make, std::mt19937& rng) {
+        if (footprint_.OnRoad(prop.base, ClearanceFor(prop) + awayFromRoad)) return false;
+        if (InArea(prop.base, prop.radius, keepClear_)) return false;
+        if (HidesRoad(prop, footprint_)) return false;
+        for (const Vec3& eye : lookouts_)
+            if (HidesRoadFrom(prop, footprint_, eye)) return false;
+        tiles_.small = prop.height < kSmallProp;
+        make(tiles_, prop, rng);
+        tiles_.small = false;
+        placed_.push_back(prop);
+        return true;
+    }
+    const tracks::TrackFootprint& Footprint() const { return footprint_; }
+    std::vector<PlacedProp> Placed() && { return std::move(placed_); }
+
+private:
+    Tiles& tiles_;
+    const tracks::TrackFootprint& footprint_;
+    std::span<const ClearArea> keepClear_;
+    std::span<const Vec3> lookouts_;
+    std::vector<PlacedProp> placed_;
+};
+
+const PropKind& Pick(const std::vector<PropKind>& kinds, std::mt19937& rng) {
+    float total = 0;
+    for (const PropKind& k : kinds) total += k.weight;
+    float pick = Uniform(rng, 0, total);
+    for (const PropKind& k : kinds)
+        if ((pick -= k.weight) <= 0) return k;
+    return kinds.back();
+}
+
+PlacedProp Sized(const PropKind& kind, Vec3 base, std::mt19937& rng) {
+    PlacedProp prop;
+    prop.base = base;
+    prop.height = Uniform(rng, kind.minHeight, kind.maxHeight);
+    prop.radius = prop.height * kind.radiusPerHeight;
+    return prop;
+}
+
+/// Props in a band round the roads, thinning out towards its edge, on a jittered grid of `spacing`.
+void Around(Placer& placer, const std::vector<PropKind>& kinds, Vec2 min, Vec2 max, float spacing, float band,
+            std::mt19937& rng) {
+    for (float x = min.x - band; x < max.x + band; x += spacing) {
+        for (float z = min.y - band; z < max.y + band; z += spacing) {
+            const PropKind& kind = Pick(kinds, rng);
+            const Vec3 base{x + Uniform(rng, -0.45f, 0.45f) * spacing, kGroundY,
+                            z + Uniform(rng, -0.45f, 0.45f) * spacing};
+            const PlacedProp prop = Sized(kind, base, rng);
+            if (!placer.Footprint().OnRoad(prop.base, Uniform(rng, 0.5f, 1.0f) * band)) continue;
+            placer.Place(prop, kind.awayFromRoad, kind.make, rng);
+        }
+    }
+}
+
+/// Small props in a strip just beyond their clearance from the roads, where they pass close by a car.
+void ByTheRoads(Placer& placer, const std::vector<PropKind>& kinds, Vec2 min, Vec2 max, float spacing,
+                std::mt19937& rng) {
+    constexpr float kStrip = 5;  ///< Width of the strip beyond a prop's clearance.
+    const float margin = 20;
+    for (float x = min.x - margin; x < max.x + margin; x += spacing) {
+        for (float z = min.y - margin; z < max.y + margin; z += spacing) {
+            const PropKind& kind = Pick(kinds, rng);
+            const Vec3 base{x + Uniform(rng, -0.5f, 0.5f) * spacing, kGroundY,
+                            z + Uniform(rng, -0.5f, 0.5f) * spacing};
+            const PlacedProp prop = Sized(kind, base, rng);
+            if (!placer.Footprint().OnRoad(prop.base, ClearanceFor(prop) + kStrip)) continue;
+            placer.Place(prop, 0, kind.make, rng);
+        }
+    }
+}
+
+/// The city's blocks round the roads (see kCityBlock): a tower in some, four buildings on lots in the
+/// others, lower near the roads, a tree in a planter where a lot is too near a road for any building, and a
+/// lamp at every crossing.
+void CityBlocks(Placer& placer, Vec2 min, Vec2 max, float band, std::mt19937& rng) {
+    const float lot = (kCityBlock - kCityStreet - 2 * kCityPavement) / 2;  // Four to a block.
+    const float corner = kCityBlock / 2 - kCityStreet / 2 - kCityPavement / 2;
+    const int i0 = static_cast<int>(std::floor((min.x - band) / kCityBlock)),
+              i1 = static_cast<int>(std::ceil((max.x + band) / kCityBlock));
+    const int j0 = static_cast<int>(std::floor((min.y - band) / kCityBlock)),
+              j1 = static_cast<int>(std::ceil((max.y + band) / kCityBlock));
+    for (int i = i0; i < i1; ++i) {
+        for (int j = j0; j < j1; ++j) {
+            const Vec3 centre{(static_cast<float>(i) + 0.5f) * kCityBlock, kGroundY,
+                              (static_cast<float>(j) + 0.5f) * kCityBlock};
+            if (!placer.Footprint().OnRoad(centre, Uniform(rng, 0.6f, 1.0f) * band)) continue;
+            // One corner of each block: every crossing gets its lamp from the block on its near side.
+            placer.Place({centre + Vec3{corner, 0, corner}, 1.8f, 9}, 0, Lamp, rng);
+            const float towerWidth = 2 * lot - 6;
+            if (Uniform(rng, 0, 1) < 0.25f &&
+                placer.Place({centre, towerWidth / 1.3f, Uniform(rng, 40, 75)}, 30, Building, rng))
+                continue;
+            for (float dx : {-lot / 2, lot / 2}) {
+                for (float dz : {-lot / 2, lot / 2}) {
+                    const Vec3 at = centre + Vec3{dx, 0, dz};
+                    const float radius = (lot - 4) / 1.3f;
+                    if (placer.Place({at, radius, Uniform(rng, 12, 32)}, 14, Building, rng)) continue;
+                    if (placer.Place({at, radius, Uniform(rng, 6, 9)}, 2, Building, rng)) continue;
+                    placer.Place({at, 2.7f, Uniform(rng, 6, 8)}, 0, Planter, rng);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Category CategoryOfTrack(int track) {
@@ -438,7 +675,8 @@ void ApplyLight(Category category) {
 }
 
 std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootprint& footprint,
-                                     std::span<const ClearArea> keepClear, uint32_t seed,
+                                     std::span<const ClearArea> keepClear,
+                                     std::span<const engine::Vec3> lookouts, uint32_t seed,
                                      engine::Object* parent) {
     const Look& look = kLooks[static_cast<int>(category)];
     ApplyLight(category);
@@ -450,39 +688,20 @@ std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootp
     Ground(root, look, category, centre - Vec2(extent + 2200), centre + Vec2(extent + 2200));
 
     Tiles tiles(root);
-    std::vector<PlacedProp> placed;
-    const auto& kinds = KindsOf(category);
-    float totalWeight = 0;
-    for (const PropKind& k : kinds) totalWeight += k.weight;
-    // Props stand in a band round the roads, thinning out towards its edge.
-    const float margin = 160;
-    for (float x = min.x - margin; x < max.x + margin; x += look.spacing) {
-        for (float z = min.y - margin; z < max.y + margin; z += look.spacing) {
-            float pick = Uniform(rng, 0, totalWeight);
-            const PropKind* kind = &kinds.front();
-            for (const PropKind& k : kinds) {
-                kind = &k;
-                if ((pick -= k.weight) <= 0) break;
-            }
-            PlacedProp prop;
-            prop.base = {x + Uniform(rng, -0.45f, 0.45f) * look.spacing, kGroundY,
-                         z + Uniform(rng, -0.45f, 0.45f) * look.spacing};
-            prop.height = Uniform(rng, kind->minHeight, kind->maxHeight);
-            prop.radius = prop.height * kind->radiusPerHeight;
-            if (footprint.OnRoad(prop.base, ClearanceFor(prop) + kind->awayFromRoad)) continue;
-            if (!footprint.OnRoad(prop.base, Uniform(rng, 0.5f, 1.0f) * margin)) continue;
-            if (InArea(prop.base, prop.radius, keepClear)) continue;
-            if (HidesRoad(prop, footprint)) continue;
-            kind->make(tiles, prop, rng);
-            placed.push_back(prop);
-        }
+    Placer placer(tiles, footprint, keepClear, lookouts);
+    const float band = 160;
+    if (category == Category::Pro) {
+        CityBlocks(placer, min, max, band, rng);
+    } else {
+        Around(placer, KindsOf(category), min, max, look.spacing, band, rng);
     }
+    ByTheRoads(placer, NearKindsOf(category), min, max, look.nearSpacing, rng);
     Backdrop(tiles, category, centre, extent + 700, rng);
     auto matte = engine::Material::MakeLit({1, 1, 1, 1}, 0.08f);
     auto glow = engine::Material::MakeLit({1, 1, 1, 1}, 0.1f);
     glow->emission = {0.85f, 0.7f, 0.45f, 1};
     tiles.Finish({matte, glow});
-    return placed;
+    return std::move(placer).Placed();
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // The four places the tracks stand in, one for each category: a sunny meadow (novice), a desert canyon in
 // the late afternoon (advanced), a city at dusk (pro) and an alpine valley in snow (extra). Each has its own
 // sky, light, ground and props; the props keep clear of every road by more the taller they are, so that
-// none stands on the track or hides a car, and of the areas the scene keeps free (the podium's view).
+// none stands on the track, of the areas the scene keeps free (the podium's view), and of the cameras'
+// view of the roads. Small props stand close by the roads, where they stream past a car at speed.
 
 #include <cstdint>
 #include <span>
@@ -34,9 +35,11 @@ struct PlacedProp {
 void ApplyLight(Category category);
 
 /// The ground, the props and the far backdrop of `category` around the roads of `footprint`, under one
-/// root object "Setting"; the same `seed` places the same props. Returns what it placed.
+/// root object "Setting"; no prop hides a road from the cameras fixed at `lookouts`, nor from the top
+/// camera. The same `seed` places the same props. Returns what it placed.
 std::vector<PlacedProp> BuildSetting(Category category, const tracks::TrackFootprint& footprint,
-                                     std::span<const ClearArea> keepClear, uint32_t seed,
+                                     std::span<const ClearArea> keepClear,
+                                     std::span<const engine::Vec3> lookouts, uint32_t seed,
                                      engine::Object* parent = nullptr);
 
 /// The least distance a prop keeps from a road: its own reach plus a share of its height.

@@ -53,6 +53,19 @@ vec3 Haze(vec3 c, vec3 world) {
 }
 )";
 
+// Broad, slow gradients (the haze over the ground, the sky's light on a wide face) fall between the 8-bit
+// target's steps and show as bands: half a step of noise, fixed on the screen so that it does not crawl as
+// the camera moves, spreads each band's edge into a grain too fine to see. It is added where the target
+// keeps its steps, in encoded light, which a square root follows closely enough. Only textured surfaces
+// take it: the ground, whose gradients are the widest; plain props and cars save the cost.
+constexpr const char* kDither = R"(
+vec3 Dithered(vec3 c) {
+    float n = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
+    vec3 e = sqrt(max(c, 0.0)) + n / 255.0;
+    return e * e;
+}
+)";
+
 constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -84,7 +97,11 @@ void main() {
     // The highlight fades in with the light on the face, so no rim shows on the shaded side.
     float specular = uGloss * pow(max(dot(n, halfway), 0.0), uShininess) * min(diffuse * 4.0, 1.0);
     vec3 c = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uEmission;
-    fragColor = vec4(Haze(c, vWorld), base.a);
+    vec3 hazed = Haze(c, vWorld);
+#ifdef TEXTURED
+    hazed = Dithered(hazed);
+#endif
+    fragColor = vec4(hazed, base.a);
 }
 )";
 
@@ -269,7 +286,7 @@ ShaderLibrary::ShaderLibrary() {
     const std::string meshVertex = header + kMeshVertex;
     auto set = [this](Program p, ShaderProgram program) { programs_[static_cast<size_t>(p)] = program; };
     set(Program::Lit, Link("lit", meshVertex, header + kFog + kLitFragment));
-    set(Program::LitTextured, Link("lit textured", meshVertex, textured + kFog + kLitFragment));
+    set(Program::LitTextured, Link("lit textured", meshVertex, textured + kFog + kDither + kLitFragment));
     set(Program::Unlit, Link("unlit", meshVertex, header + kFog + kEncode + kUnlitFragment));
     set(Program::UnlitTextured,
         Link("unlit textured", meshVertex, textured + kFog + kEncode + kUnlitFragment));

@@ -122,7 +122,9 @@ RaceSet BuildRaceSet(std::span<const int> design, content::Category category, ui
     // The grid and the start keep a little free ground round them, beyond what the roads need.
     std::vector<content::ClearArea> keep = {podium, {{-30, -40}, {30, 30}}};
     keep.insert(keep.end(), set.track.keepClear.begin(), set.track.keepClear.end());
-    set.props = content::BuildSetting(category, set.track.footprint, keep, seed);
+    // The perspective camera stands still: no prop stands between it and a road.
+    const Vec3 lookouts[] = {set.perspectiveSpot->Position()};
+    set.props = content::BuildSetting(category, set.track.footprint, keep, lookouts, seed);
     // The ground a car that leaves the track lands on, as far as the setting reaches and beyond.
     Object& ground = Object::Create("Fundo");
     ground.SetPosition({0, kGroundY - kGroundDepth / 2, 0});
