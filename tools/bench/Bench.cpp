@@ -209,13 +209,6 @@ int main(int argc, char** argv) {
     table.difficulties = *difficulties;
     table.jobs = *jobs;
 
-    if (!f.noFigures && !f.noMenu) {
-        std::fflush(stdout);
-        if (table.program.empty() || !RunMenuFigures(table.program, table.seed)) {
-            std::fprintf(stderr, "ravolt-bench: the main menu's figures failed\n");
-            return 1;
-        }
-    }
     if (!f.noFigures) {
         RaceFiguresPlan plan{.track = LongestTrack(), .seed = table.seed, .shot = f.shot};
         if (!f.track.empty()) {
@@ -237,6 +230,15 @@ int main(int argc, char** argv) {
         }
         PrintRaceFigures(plan, figures);
         std::fflush(stdout);
+    }
+    // The menu's figures come from a process of their own, after the race's, whose start-up figure counts
+    // from this process's start.
+    if (!f.noFigures && !f.noMenu) {
+        std::fflush(stdout);
+        if (table.program.empty() || !RunMenuFigures(table.program, table.seed)) {
+            std::fprintf(stderr, "ravolt-bench: the main menu's figures failed\n");
+            return 1;
+        }
     }
     if (!f.noTable) {
         if (table.program.empty()) {
