@@ -156,6 +156,14 @@ void BuildPause(const kit::Screen& screen, Navigation_InGame& nav) {
 void BuildResults(const kit::Panel& panel, Navigation_InGame& nav) {
     const kit::TopBar bar = kit::MakeTopBar(panel.Object(), "RESULTS", true, false);
     bar.back->Calls(nav, "CallMainMenu");
+    // A white title over a snowy or sunny podium needs a plate under it, drawn before it.
+    Object& titlePlate = Spot(*bar.title->Object().Parent(), "Title Plate", {0, 0.5f},
+                              {kit::kTarget + kit::kGap, Px(0)}, {Vh(34), kit::kTarget});
+    titlePlate.SetSiblingIndex(bar.title->Object().SiblingIndex());
+    auto& titleBack = titlePlate.AddComponent<engine::gui::Sprite>();
+    titleBack.shape = engine::gui::Sprite::Shape::Rounded;
+    titleBack.cornerRadius = kit::kRadius;
+    titleBack.color = theme::kPanel;
     nav.btnMenu = bar.back->Object();
 
     // A low card along the bottom, over the actions: the podium and its three cars stand above it at
