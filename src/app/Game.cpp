@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <utility>
 
 #include "core/CoreSettings.h"
@@ -58,13 +59,17 @@ void ApplyAddresses() {
     }
 }
 
-/// Whether the race cameras blur: "0" turns it off, "motion" shows what blurs.
-void ApplyMotionBlur() {
+/// Whether the race cameras blur: "1" (the default) blurs, "0" turns it off, "motion" shows what blurs.
+std::optional<std::string> ApplyMotionBlur() {
+    const char* blur = std::getenv("RAVOLT_MOTION_BLUR");
+    if (!blur) return std::nullopt;
+    const std::string_view value(blur);
+    if (value != "0" && value != "1" && value != "motion")
+        return "RAVOLT_MOTION_BLUR: \"" + std::string(value) + "\" is not 0, 1 or motion";
     CoreSettings& core = CoreSettings::Current();
-    if (const char* blur = std::getenv("RAVOLT_MOTION_BLUR")) {
-        core.motionBlur = std::string_view(blur) != "0";
-        core.motionBlurShowsMotion = std::string_view(blur) == "motion";
-    }
+    core.motionBlur = value != "0";
+    core.motionBlurShowsMotion = value == "motion";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +81,7 @@ std::optional<std::string> PrepareGame(const Settings& settings) {
     }
     if (auto problem = ApplySecrets()) return problem;
     ApplyAddresses();
-    ApplyMotionBlur();
+    if (auto problem = ApplyMotionBlur()) return problem;
     std::string error;
     CallerFolder();  // taken before the data folder becomes the working directory
     if (!engine::Device::UseDataFolder(FromCaller(settings.dataDir).string(), error))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,16 @@ TEST(Settings, ASceneTheGameDoesNotHaveIsRefusedWithTheScenesThereAre) {
     for (const char* scene :
          {"\"MardekoIntro\"", "\"Intro_pc\"", "\"Pista00\"", "\"Pista19\"", "\"Loading _veyra\""})
         EXPECT_NE(problem->find(scene), std::string::npos) << scene << " in " << *problem;
+}
+
+TEST(Settings, AMotionBlurSettingOtherThanZeroOneOrMotionIsRefused) {
+    for (const char* value : {"banana", "", "off"}) {
+        setenv("RAVOLT_MOTION_BLUR", value, 1);
+        const auto problem = app::PrepareGame(app::Settings{});
+        unsetenv("RAVOLT_MOTION_BLUR");
+        ASSERT_TRUE(problem) << value;
+        EXPECT_EQ(*problem, "RAVOLT_MOTION_BLUR: \"" + std::string(value) + "\" is not 0, 1 or motion");
+    }
 }
 
 }  // namespace
