@@ -27,6 +27,8 @@ void ObjectBlur::OnStart() {
 void ObjectBlur::OnEnable() {
     // The first matrices may be set before the start hook has run.
     if (!m_stretchMaterial) SetUp();
+    // Shown again after a while hidden, it starts still from where it is now.
+    m_prevModelMatrix = Object().WorldMatrix();
     MotionBlurEffect::RegisterObject(this);
 }
 

@@ -20,6 +20,16 @@ void CameraInfo::OnCreate() {
     PrevViewMatrix = PrevProjectionMatrix = PrevViewProjMatrix = engine::Mat4(1);
 }
 
+void CameraInfo::OnEnable() {
+    // A camera shown again (the race camera after the fly-over) has no last frame of its own: it starts
+    // still, or the cars would smear along its jump from where it was hidden.
+    const engine::Camera* camera = Object().GetComponent<engine::Camera>();
+    if (!camera) return;
+    ViewMatrix = PrevViewMatrix = camera->ViewMatrix();
+    ProjectionMatrix = PrevProjectionMatrix = DeviceProjection(camera->ProjectionMatrix(), m_d3d);
+    ViewProjectionMatrix = PrevViewProjMatrix = ProjectionMatrix * ViewMatrix;
+}
+
 void CameraInfo::OnLateFrame() {
     PrevViewMatrix = ViewMatrix;
     PrevProjectionMatrix = ProjectionMatrix;

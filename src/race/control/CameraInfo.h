@@ -23,5 +23,6 @@ public:
     static engine::Mat4 DeviceProjection(engine::Mat4 projection, bool d3d);
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateFrame() override;
 };

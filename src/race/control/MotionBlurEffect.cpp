@@ -9,8 +9,8 @@
 #include "race/car/ObjectBlur.h"
 
 std::set<ObjectBlur*>& MotionBlurEffect::BlurObjects() {
-    static std::set<ObjectBlur*> objects;
-    return objects;
+    if (!m_blurObjects) m_blurObjects = new std::set<ObjectBlur*>;
+    return *m_blurObjects;
 }
 
 void MotionBlurEffect::OnCreate() {

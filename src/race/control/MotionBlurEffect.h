@@ -37,4 +37,8 @@ public:
 
     void OnCreate() override;
     void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture* destination) override;
+
+private:
+    /// Made on first use and kept to the exit, so that a part destroyed late can still leave it.
+    static inline std::set<ObjectBlur*>* m_blurObjects = nullptr;
 };

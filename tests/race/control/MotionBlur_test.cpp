@@ -171,10 +171,34 @@ TEST_F(MotionBlurTest, TheRendererGetsBackTheMaterialItHadWhenTheMotionWasDrawn)
     EXPECT_EQ(cube->material, paint) << "disabled while standing in, it gives the material back";
 }
 
+TEST_F(MotionBlurTest, ACameraOrPartShownAgainElsewhereStartsStill) {
+    // The race camera is hidden through the fly-over and comes back elsewhere; a part may do the same.
+    const struct {
+        const char* what;
+        bool camera;  ///< The camera is hidden and moved, else the cube.
+    } cases[] = {{"the camera", true}, {"a part", false}};
+    for (auto c : cases) {
+        Object& hidden = c.camera ? camera->Object() : cube->Object();
+        const Vec3 back = hidden.Position();
+        hidden.SetActive(false);
+        hidden.SetPosition(back + (c.camera ? Vec3(2, 1, -3) : Vec3(1.5f, 0.5f, 0)));
+        engine.RunFrame();
+        hidden.SetActive(true);
+        engine.RunFrame();
+        const Image image = renderer->Capture();
+        EXPECT_FALSE(effect->MovingArea(Vec2(image.width, image.height)))
+            << c.what << ": nothing moved since it came back";
+        ExpectMatrixNear(CameraInfo::PrevViewMatrix, CameraInfo::ViewMatrix, c.what);
+        hidden.SetPosition(back);
+        engine.RunFrame();
+        engine.RunFrame();
+    }
+}
+
 TEST_F(MotionBlurTest, TheEffectTakesItsMotionTargetFromThePoolAndGivesItBack) {
     EXPECT_EQ(effect->m_velocityCamera->Object().Name(), "Velocity Camera (Auto-generated)");
     EXPECT_FALSE(effect->m_velocityCamera->Object().ActiveInHierarchy());
-    renderer->Capture();
+    FrameMoving({0.1f, 0, 0}, MotionBlurEffect::Output::Full);
     const int held = renderer->LastFrameStats().renderTargets;
     for (int frame = 0; frame < 10; ++frame) FrameMoving({0.1f, 0, 0}, MotionBlurEffect::Output::Full);
     EXPECT_EQ(renderer->LastFrameStats().renderTargets, held);
