@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -21,8 +22,9 @@ namespace engine {
 std::unique_ptr<Host> Host::Create(HostSettings settings, std::string& error) {
     std::unique_ptr<Host> host(new Host());
     host->headless_ = settings.headless;
-    host->maxFramesPerSecond_ = settings.maxFramesPerSecond;
-    if (settings.headless) {
+    if (settings.context) {
+        host->context_ = std::move(settings.context);
+    } else if (settings.headless) {
         host->context_ = GraphicsContext::CreateHeadless(settings.size.x, settings.size.y);
         if (!host->context_) {
             error = "no off-screen OpenGL ES 3.0 context could be made";
@@ -41,6 +43,11 @@ std::unique_ptr<Host> Host::Create(HostSettings settings, std::string& error) {
         host->window_ = window.get();
         host->context_ = std::move(window);
     }
+    const int refreshRate = host->context_->RefreshRate();
+    host->maxFramesPerSecond_ = FrameCap(settings.maxFramesPerSecond, refreshRate);
+    if (host->window_)
+        Log::Info("window: {} frames a second at most, display at {} Hz", host->maxFramesPerSecond_,
+                  refreshRate);
     const glm::ivec2 size = host->context_->Size();
     Camera::SetScreenSize(Vec2(size));
 
@@ -100,8 +107,7 @@ void Host::PumpEvents() {
 void Host::Frame() {
     PumpEvents();
     context_->MakeCurrent();
-    engine_->RunFrame();
-    if (render_->Drawing()) context_->Present();
+    engine_->RunFrame();  // the renderer presents what it drew
 }
 
 void Host::Run() {
@@ -115,6 +121,12 @@ void Host::Run() {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+}
+
+float Host::FrameCap(std::optional<float> asked, int refreshRate) {
+    if (asked) return std::max(*asked, 0.0f);
+    // Some drivers do not know the rate (0); 60 is the commonest screen's.
+    return refreshRate > 0 ? static_cast<float>(refreshRate) : 60.0f;
 }
 
 Image Host::Capture() {

@@ -122,6 +122,12 @@ bool Window::HardwareAccelerated() const {
 std::string Window::RendererName() const {
     return impl_->renderer;
 }
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 
 glm::ivec2 Window::PointSize() const {
     glm::ivec2 size;

@@ -35,6 +35,7 @@ public:
     void Present() override;
     bool HardwareAccelerated() const override;
     std::string RendererName() const override;
+    int RefreshRate() const override;
 
     /// Window size in screen points, the unit of SDL's pointer coordinates.
     glm::ivec2 PointSize() const;

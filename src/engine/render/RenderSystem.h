@@ -33,6 +33,7 @@ public:
     /// When false, Draw does nothing (headless play that needs no pictures).
     void SetDrawing(bool drawing) { drawing_ = drawing; }
     bool Drawing() const { return drawing_; }
+    /// Draws the frame and presents it: the one present of each frame the engine runs.
     void Draw() override;
     /// Draws the current frame now, whatever SetDrawing says, and returns it.
     Image Capture();
@@ -71,6 +72,8 @@ public:
     virtual unsigned Framebuffer() const { return 0; }
     /// Whether that framebuffer stores sRGB, so the renderer may draw straight into it.
     virtual bool SrgbFramebuffer() const { return false; }
+    /// Refreshes a second of the display it shows on; 0 when unknown or off-screen.
+    virtual int RefreshRate() const { return 0; }
 
     /// An off-screen context with no display (EGL surfaceless or pbuffer on Mesa); nullptr with a
     /// log line when none can be made.
