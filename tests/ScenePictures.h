@@ -27,32 +27,57 @@ inline std::string PictureDir() {
     return dir ? dir : "/tmp";
 }
 
-/// Opens scene `scene`, built by `build`, on a headless screen `width` by `height` with the GUI and a
-/// save store in a folder of the shot's own (scenes write it), runs `frames` frames of 1/60 s and writes
-/// what it draws as "<name>_<width>x<height>.png" in PictureDir(). The player's state is the caller's.
+/// A scene as the game builds it, drawn headless at a size: the engine on a hand-moved clock with the GUI,
+/// a renderer and a save store in a folder of its own (scenes write it). The player's state is the caller's.
+class HeadlessScene {
+public:
+    HeadlessScene(int width, int height, const char* folder)
+        : store_(folder), context(engine::GraphicsContext::CreateHeadless(width, height)) {
+        if (context) renderer = std::make_unique<engine::RenderSystem>(*context);
+        engine.AddSystem(gui);
+        engine::Camera::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store_ / "database.json").string()));
+    }
+    ~HeadlessScene() {
+        engine.Shutdown();
+        engine.RemoveSystem(gui);
+        engine::Time::SetScale(1);
+    }
+    /// Whether there is a graphics context to draw with.
+    bool Ready() const { return renderer != nullptr; }
+    /// Opens scene `scene`, built by `build`, and runs `frames` frames.
+    void Open(const std::string& scene, const std::function<void()>& build, int frames) {
+        engine::World::Current().RegisterScene(scene, build);
+        engine::World::Current().LoadScene(scene);
+        Frames(frames);
+    }
+    /// Runs `n` frames of 1/60 s.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(1.0 / 60);
+            engine.RunFrame();
+        }
+    }
+
+private:
+    const TempDir store_;
+
+public:
+    engine::ManualClock* clock = new engine::ManualClock;
+    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
+    std::unique_ptr<engine::GraphicsContext> context;
+    std::unique_ptr<engine::RenderSystem> renderer;
+    engine::gui::GuiSystem gui;
+};
+
+/// Opens scene `scene`, built by `build`, on a headless screen `width` by `height`, runs `frames` frames
+/// of 1/60 s and writes what it draws as "<name>_<width>x<height>.png" in PictureDir().
 inline void ShootScene(const std::string& name, int width, int height, int frames, const std::string& scene,
                        const std::function<void()>& build) {
-    const TempDir store("pictures");
-    auto ownedClock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock& clock = *ownedClock;
-    engine::Engine engine{std::move(ownedClock)};
-    auto context = engine::GraphicsContext::CreateHeadless(width, height);
-    ASSERT_TRUE(context);
-    engine::RenderSystem renderer(*context);
-    engine::gui::GuiSystem gui;
-    engine.AddSystem(gui);
-    engine::Camera::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    PlayerPrefsX::UseBackEnd(std::make_unique<PCMacStrategy>((store / "database.json").string()));
-    engine::World::Current().RegisterScene(scene, build);
-    engine::World::Current().LoadScene(scene);
-    for (int i = 0; i < frames; ++i) {
-        clock.Advance(1.0 / 60);
-        engine.RunFrame();
-    }
-    renderer.Draw();
+    HeadlessScene shot(width, height, "pictures");
+    ASSERT_TRUE(shot.Ready());
+    shot.Open(scene, build, frames);
+    shot.renderer->Draw();
     ASSERT_TRUE(
-        renderer.Capture().SavePng(fmt::format("{}/{}_{}x{}.png", PictureDir(), name, width, height)));
-    engine.Shutdown();
-    engine.RemoveSystem(gui);
-    engine::Time::SetScale(1);
+        shot.renderer->Capture().SavePng(fmt::format("{}/{}_{}x{}.png", PictureDir(), name, width, height)));
 }

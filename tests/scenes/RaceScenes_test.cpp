@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "scenes/RaceSetFixture.h"
 #include "scenes/race/BuiltInTrack.h"
 #include "scenes/race/RaceScene.h"
 #include "tracks/model/IndexaWaypoint.h"
@@ -36,32 +37,9 @@ using engine::World;
 
 namespace {
 
-class RaceScenesTest : public ::testing::Test {
+class RaceScenesTest : public RaceSetTest {
 protected:
-    engine::ManualClock* clock = new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    std::optional<scenes::RaceSet> set;
-
-    RaceScenesTest() {
-        scenes::RegisterRaceScenes();
-        World::Current().RegisterScene(GlobalInfo::loading, [] {});
-    }
     ~RaceScenesTest() override { TrackEd::remakeClosingPiece = nullptr; }
-
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        engine.RunFrame();
-    }
-    /// Builds the set of built-in track `track` in a scene of its own and runs its first frame.
-    void BuildTrack(int track) {
-        World::Current().RegisterScene("Set", [this, track] {
-            set = scenes::BuildRaceSet(scenes::RaceDesignOf(track), content::CategoryOfTrack(track),
-                                       1000u + track);
-        });
-        World::Current().LoadScene("Set");
-        Frame();
-        Frame();
-    }
     /// Lane k once round from the start's W<k>u; empty when it does not come back.
     static std::vector<nextWay*> Walk(int k) {
         std::vector<nextWay*> lane;

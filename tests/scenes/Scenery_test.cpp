@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "scenes/RaceSetFixture.h"
 #include "scenes/race/BuiltInTrack.h"
 #include "scenes/race/RaceScene.h"
 #include "tracks/model/nextWay.h"
@@ -28,29 +29,8 @@ using engine::World;
 
 namespace {
 
-class SceneryTest : public ::testing::Test {
+class SceneryTest : public RaceSetTest {
 protected:
-    engine::ManualClock* clock = new engine::ManualClock;
-    engine::Engine engine{std::unique_ptr<engine::Clock>(clock)};
-    std::optional<scenes::RaceSet> set;
-
-    SceneryTest() {
-        scenes::RegisterRaceScenes();
-        World::Current().RegisterScene(GlobalInfo::loading, [] {});
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        engine.RunFrame();
-    }
-    void BuildTrack(int track) {
-        World::Current().RegisterScene("Set", [this, track] {
-            set = scenes::BuildRaceSet(scenes::RaceDesignOf(track), content::CategoryOfTrack(track),
-                                       1000u + track);
-        });
-        World::Current().LoadScene("Set");
-        Frame();
-        Frame();
-    }
     /// The waypoints of lane k once round from the start.
     static std::vector<Vec3> Lane(int k) {
         std::vector<Vec3> lane;
